@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+class TPlusMemo;
+class Ui;
+
+// What features and dialogs may reach of the program: the active document and a few services.
+class DocumentHost {
+public:
+    virtual ~DocumentHost() = default;
+
+    // The active document's editor, or nullptr when no document is open.
+    virtual TPlusMemo* ActiveMemo() = 0;
+    virtual QString ActiveCaption() const = 0;
+    virtual QString ActivePath() const = 0;
+    // Opens a file in a new document tab; a non-empty caption makes it a new document so named.
+    virtual void OpenDocument(const QString& path, const QString& caption = {}) = 0;
+    virtual void SetStatusText(const QString& text) = 0;
+
+    virtual QString SettingsPath() const = 0;
+    virtual QString ExeDir() const = 0;
+    virtual Ui& ui() = 0;
+    // The window dialogs are owned by.
+    virtual QWidget* Window() = 0;
+};

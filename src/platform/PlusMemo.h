@@ -1,0 +1,145 @@
+#pragma once
+
+#include "platform/TextFile.h"
+
+#include <Qsci/qsciscintilla.h>
+#include <QString>
+
+class TPlusMemo;
+class THighlighter;
+class HighlighterAdapter;
+
+// The editor's content seen as lines (CR LF between them), as the program's handlers use it.
+class TPlusLines final {
+public:
+    explicit TPlusLines(TPlusMemo& memo) : memo_(memo) {}
+
+    // Replaces the content with the file's text; the undo history is emptied and Modified cleared.
+    // False with a reason when the file cannot be read (the content is then unchanged).
+    bool LoadFromFile(const QString& path, QString* error = nullptr);
+    // Writes the content in the format it was loaded in, atomically. False with a reason.
+    bool SaveToFile(const QString& path, QString* error = nullptr) const;
+
+    QString Text() const;
+    // Replaces the whole content as one undoable edit.
+    void SetText(const QString& text);
+    int Count() const;
+    QString operator[](int index) const { return Get(index); }
+    QString Get(int index) const;
+    // Replaces one line's text (without its line break) as one undoable edit.
+    void Set(int index, const QString& text);
+
+private:
+    TPlusMemo& memo_;
+};
+
+enum TPlusMemoOption { pmoAutoIndent = 0x1, pmoAutoLineBreak = 0x2, pmoNoDefaultPopup = 0x4 };
+enum class TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
+enum class TUpdateMode { umImmediate, umBackground };
+
+// The document editor. Positions (SelStart, SelLength, GetTextLen) count characters of Lines.Text():
+// a line break counts as two, a character as one UTF-16 code unit, matching QString indices.
+class TPlusMemo final : public QsciScintilla {
+    Q_OBJECT
+public:
+    explicit TPlusMemo(QWidget* parent = nullptr);
+    ~TPlusMemo() override;
+
+    TPlusLines Lines;
+
+    int SelStart() const;
+    void SetSelStart(int pos); // moves the caret and drops the selection
+    int SelLength() const;
+    void SetSelLength(int length); // extends the selection from SelStart
+    QString SelText() const;
+    // Replaces the selection (or inserts at the caret) as one undoable edit; the caret ends after
+    // the inserted text; Modified is set and OnChange fires.
+    void SetSelText(const QString& text);
+    int SelLine() const; // zero-based line of the caret
+    int GetTextLen() const;
+
+    QString Separators() const { return separators_; }
+    void SetSeparators(const QString& separators) { separators_ = separators; }
+    // The run of characters around the caret bounded by any character of Separators.
+    QString CurrentWord() const;
+
+    bool Modified() const { return modified_; }
+    void SetModified(bool modified);
+    int Tag() const { return tag_; }
+    void SetTag(int tag) { tag_ = tag; }
+
+    void Clear();
+    void Undo();
+    void Redo();
+    bool CanUndo() const;
+    bool CanRedo() const;
+    void CutToClipboard();
+    void CopyToClipboard();
+    void PasteFromClipboard();
+    void SelectAll();
+    // Searches from the caret (forward from the selection's end, backward from its start); on
+    // success the match becomes the selection.
+    bool FindTxt(const QString& text, bool forward, bool matchCase, bool wholeWord);
+    void ScrollInView();
+    void SetFocus() { setFocus(); }
+
+    bool WordWrap() const { return wordWrap_; }
+    void SetWordWrap(bool on);
+    int TabStops() const { return tabStops_; }
+    void SetTabStops(int columns);
+    int Options() const { return options_; }
+    void SetOptions(int options);
+    void SetScrollBars(TScrollStyle style);
+    void SetUpdateMode(TUpdateMode mode) { updateMode_ = mode; }
+    void SetLineHeight(int pixels);
+    void SetLeftMargin(int pixels);
+    void SetBorderStyle(bool single);
+    void SetEndOfTextMarkColor(int color) { endOfTextMark_ = color; }
+    void SetScrollTime(int ms) { scrollTime_ = ms; }
+    void SetStaticFormat(bool on) { staticFormat_ = on; }
+    void SetEnableHotKeys(bool on) { enableHotKeys_ = on; }
+    void SetHideSelection(bool on) { hideSelection_ = on; }
+    void SetApplyKeywords(bool on) { applyKeywords_ = on; }
+
+    THighlighter* Highlighter() const { return highlighter_; }
+    void SetHighlighter(THighlighter* highlighter); // nullptr for none
+
+    // Format of the file last loaded (or the default for new text); used when saving.
+    const TextFormat& FileFormat() const { return format_; }
+    void SetFileFormat(const TextFormat& format) { format_ = format; }
+
+    // Editor position <-> Scintilla byte position.
+    long bytePos(int pos) const;
+    int charPos(long bytePos) const;
+
+signals:
+    void OnChange();
+    void OnClick();
+    void OnDblClick();
+    void OnSelMove();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    friend class TPlusLines;
+    void loadUtf8(const QByteArray& utf8Crlf);
+
+    QString separators_ = QStringLiteral(" \t\r\n");
+    bool modified_ = false;
+    int tag_ = 0;
+    bool wordWrap_ = false;
+    int tabStops_ = 8;
+    int options_ = 0;
+    TUpdateMode updateMode_ = TUpdateMode::umImmediate;
+    int endOfTextMark_ = -1;
+    int scrollTime_ = 0;
+    bool staticFormat_ = false;
+    bool enableHotKeys_ = false;
+    bool hideSelection_ = false;
+    bool applyKeywords_ = false;
+    THighlighter* highlighter_ = nullptr;
+    HighlighterAdapter* adapter_ = nullptr;
+    TextFormat format_;
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// How a document's bytes are laid out on disk, so that a save writes them back the same way.
+enum class LineBreak { CrLf, Lf, Cr };
+
+struct TextFormat {
+    bool utf8 = false;                   // UTF-8, else the 8-bit code page below
+    bool bom = false;                    // a UTF-8 byte order mark starts the file
+    QByteArray codePage = "windows-1252"; // the 8-bit code page (iconv name)
+    LineBreak lineBreak = LineBreak::CrLf;
+};
+
+// A document as the editor holds it: UTF-8 with CR LF line breaks, and the format it came in.
+struct LoadedText {
+    QByteArray utf8Crlf;
+    TextFormat format;
+};
+
+// Bytes that are valid UTF-8 holding a non-ASCII byte (or a BOM) are UTF-8; anything else is read in
+// `codePage`. The line break style is the first one met (CR LF when there is none).
+LoadedText decodeText(const QByteArray& bytes, const QByteArray& codePage = "windows-1252");
+// The inverse of decodeText. Characters that the code page cannot hold are reported through
+// `unencodable` (the first such character, or empty) and written as "?".
+QByteArray encodeText(const QByteArray& utf8Crlf, const TextFormat& format,
+                      QString* unencodable = nullptr);
+// True when every character of the text can be written in the format's encoding.
+bool canEncode(const QString& text, const TextFormat& format);
+
+// Reads a whole file; false with a readable reason when it cannot be read.
+bool loadTextFile(const QString& path, LoadedText& out, QString& error,
+                  const QByteArray& codePage = "windows-1252");
+// Replaces a file atomically (temporary file in the same folder, flushed, renamed over the old one,
+// permissions kept). False with a reason; the old file is then left whole.
+bool saveTextFile(const QString& path, const QByteArray& utf8Crlf, const TextFormat& format,
+                  QString& error);
+// Writes raw bytes with the same atomic replacement.
+bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString& error);
