@@ -2,8 +2,8 @@
 
 #include "platform/TextFile.h"
 
-#include <Qsci/qsciscintilla.h>
 #include <QString>
+#include <Qsci/qsciscintilla.h>
 
 class TPlusMemo;
 class THighlighter;
@@ -37,8 +37,9 @@ enum TPlusMemoOption { pmoAutoIndent = 0x1, pmoAutoLineBreak = 0x2, pmoNoDefault
 enum class TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
 enum class TUpdateMode { umImmediate, umBackground };
 
-// The document editor. Positions (SelStart, SelLength, GetTextLen) count characters of Lines.Text():
-// a line break counts as two, a character as one UTF-16 code unit, matching QString indices.
+// The document editor. Positions (SelStart, SelLength, GetTextLen) count characters of
+// Lines.Text(): a line break counts as two, a character as one UTF-16 code unit, matching QString
+// indices.
 class TPlusMemo final : public QsciScintilla {
     Q_OBJECT
 public:
