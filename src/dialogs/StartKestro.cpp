@@ -1,0 +1,131 @@
+#include "dialogs/StartKestro.h"
+
+#include "dialogs/AboutInfo.h"
+#include "platform/DocumentHost.h"
+#include "platform/IniFile.h"
+#include "platform/Ui.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kHelpFileName = QStringLiteral("kestrovan.chm");
+const QString kQuickStartTopic = QStringLiteral("tutorQSbuild.htm");
+
+} // namespace
+
+TStartKestro::TStartKestro(DocumentHost& host, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), host_(host) {
+    setObjectName(QStringLiteral("StartKestro"));
+    setWindowTitle(tr("What would you like to do?"));
+    setFixedSize(337, 196);
+
+    // The window has no title bar; a soft background stands in for the frame.
+    QLinearGradient background(0, 0, 0, 196);
+    background.setColorAt(0, QColor(0xF7, 0xF7, 0xF7));
+    background.setColorAt(1, QColor(0xD6, 0xE2, 0xF0));
+    QPalette look = palette();
+    look.setBrush(QPalette::Window, background);
+    setPalette(look);
+    setAutoFillBackground(true);
+
+    Label2 = new QLabel(tr("What would you like to do?"), this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    QFont bold = Label2->font();
+    bold.setBold(true);
+    Label2->setFont(bold);
+    RadioOpenHtml = new QRadioButton(tr("Create a new HTML document?"), this);
+    RadioOpenHtml->setObjectName(QStringLiteral("RadioOpenHtml"));
+    RadioQST = new QRadioButton(tr("Create your first Web page with \"Quick Start Tutorial?"), this);
+    RadioQST->setObjectName(QStringLiteral("RadioQST"));
+    CBNoShow = new QCheckBox(tr("Do not show at startup."), this);
+    CBNoShow->setObjectName(QStringLiteral("CBNoShow"));
+    BtnRegister = new QPushButton(tr("Make a Donation"), this);
+    BtnRegister->setObjectName(QStringLiteral("BtnRegister"));
+    BtnRegister->setAutoDefault(false);
+    BtnOK = new QPushButton(tr("OK!"), this);
+    BtnOK->setObjectName(QStringLiteral("BtnOK"));
+    BtnOK->setDefault(true);
+    BtnClose = new QPushButton(tr("Close"), this);
+    BtnClose->setObjectName(QStringLiteral("BtnClose"));
+    BtnClose->setAutoDefault(false);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(BtnRegister);
+    buttons->addStretch();
+    buttons->addWidget(BtnOK);
+    buttons->addWidget(BtnClose);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Label2);
+    layout->addWidget(RadioOpenHtml);
+    layout->addWidget(RadioQST);
+    layout->addStretch();
+    layout->addWidget(CBNoShow);
+    layout->addLayout(buttons);
+
+    connect(BtnOK, &QPushButton::clicked, this, &TStartKestro::BtnOKClick);
+    connect(BtnClose, &QPushButton::clicked, this, &TStartKestro::BtnCloseClick);
+    connect(BtnRegister, &QPushButton::clicked, this, &TStartKestro::BtnRegisterClick);
+}
+
+void TStartKestro::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (QWidget* owner = parentWidget())
+        move(owner->window()->frameGeometry().center() - rect().center());
+    FormShow();
+}
+
+void TStartKestro::FormShow() {
+    // Neither choice is made when the dialog opens.
+    for (QRadioButton* choice : {RadioOpenHtml, RadioQST}) {
+        choice->setAutoExclusive(false);
+        choice->setChecked(false);
+        choice->setAutoExclusive(true);
+    }
+    const QString help = HelpFilePath();
+    if (!QFileInfo::exists(help))
+        host_.ui().ShowMessage(this, QStringLiteral("Help file not found\n") + help);
+}
+
+QString TStartKestro::HelpFilePath() const {
+    return QDir::cleanPath(QDir(host_.ExeDir()).absoluteFilePath(kHelpFileName));
+}
+
+void TStartKestro::BtnOKClick() {
+    StoreNoShow();
+    if (RadioOpenHtml->isChecked()) {
+        emit IntroHtmlPageRequested();
+    } else if (RadioQST->isChecked()) {
+        emit IntroHtmlPageRequested();
+        host_.ui().ShowHelpTopic(this, HelpFilePath() + QStringLiteral("::/") + kQuickStartTopic);
+    }
+    accept();
+}
+
+void TStartKestro::BtnCloseClick() {
+    StoreNoShow();
+    reject();
+}
+
+void TStartKestro::BtnRegisterClick() { host_.ui().OpenWithDesktop(about::kDonationUrl); }
+
+// A settings file that refuses the write is reported; the dialog still does what was asked rather
+// than holding the user at start-up.
+void TStartKestro::StoreNoShow() {
+    try {
+        TIniFile(host_.SettingsPath())
+            .WriteBool(QStringLiteral("Options"), QStringLiteral("iIntroNoShow"),
+                       CBNoShow->isChecked());
+    } catch (const EIniFileException& error) {
+        host_.ui().MessageBox(this, kMessageTitle, QString::fromLocal8Bit(error.what()),
+                              MsgIcon::Error, mbOK, mbOK);
+    }
+}
