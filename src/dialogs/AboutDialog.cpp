@@ -85,9 +85,13 @@ TAboutDialog::TAboutDialog(DocumentHost& host, QWidget* parent) : QDialog(parent
     connect(LblSupport, &QLabel::linkActivated, this, &TAboutDialog::LblSupportClick);
 }
 
-void TAboutDialog::SpeedBCloseClick() { accept(); }
+void TAboutDialog::SpeedBCloseClick() {
+    accept();
+}
 
-void TAboutDialog::Label4Click() { host_.ui().OpenWithDesktop(about::kHomeUrl); }
+void TAboutDialog::Label4Click() {
+    host_.ui().OpenWithDesktop(about::kHomeUrl);
+}
 
 void TAboutDialog::LblSupportClick() {
     host_.ui().OpenWithDesktop(QStringLiteral("mailto:") + about::kSupportEmail);

@@ -13,7 +13,7 @@ public:
     explicit TAboutDialog(DocumentHost& host, QWidget* parent = nullptr);
 
     void SpeedBCloseClick();
-    void Label4Click();    // the home page link
+    void Label4Click();     // the home page link
     void LblSupportClick(); // the support address link
 
     QLabel* Image1 = nullptr;

@@ -7,7 +7,9 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLinearGradient>
@@ -42,10 +44,21 @@ TStartKestro::TStartKestro(DocumentHost& host, QWidget* parent)
     QFont bold = Label2->font();
     bold.setBold(true);
     Label2->setFont(bold);
-    RadioOpenHtml = new QRadioButton(tr("Create a new HTML document?"), this);
+    RadioOpenHtml = new QRadioButton(this);
     RadioOpenHtml->setObjectName(QStringLiteral("RadioOpenHtml"));
-    RadioQST = new QRadioButton(tr("Create your first Web page with \"Quick Start Tutorial?"), this);
+    Label3 = new QLabel(tr("Create a new HTML document?"), this);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    RadioQST = new QRadioButton(this);
     RadioQST->setObjectName(QStringLiteral("RadioQST"));
+    Label4 = new QLabel(tr("Create your first Web page with \"Quick Start Tutorial?"), this);
+    Label4->setObjectName(QStringLiteral("Label4"));
+    // The captions wrap in the small window; a click on one chooses its button.
+    for (auto [choice, caption] : {std::pair{RadioOpenHtml, Label3}, std::pair{RadioQST, Label4}}) {
+        caption->setWordWrap(true);
+        caption->setBuddy(choice);
+        caption->installEventFilter(this);
+        choice->setAccessibleName(caption->text());
+    }
     CBNoShow = new QCheckBox(tr("Do not show at startup."), this);
     CBNoShow->setObjectName(QStringLiteral("CBNoShow"));
     BtnRegister = new QPushButton(tr("Make a Donation"), this);
@@ -65,8 +78,13 @@ TStartKestro::TStartKestro(DocumentHost& host, QWidget* parent)
     buttons->addWidget(BtnClose);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Label2);
-    layout->addWidget(RadioOpenHtml);
-    layout->addWidget(RadioQST);
+    auto* choices = new QGridLayout;
+    choices->addWidget(RadioOpenHtml, 0, 0, Qt::AlignTop);
+    choices->addWidget(Label3, 0, 1);
+    choices->addWidget(RadioQST, 1, 0, Qt::AlignTop);
+    choices->addWidget(Label4, 1, 1);
+    choices->setColumnStretch(1, 1);
+    layout->addLayout(choices);
     layout->addStretch();
     layout->addWidget(CBNoShow);
     layout->addLayout(buttons);
@@ -81,6 +99,13 @@ void TStartKestro::showEvent(QShowEvent* event) {
     if (QWidget* owner = parentWidget())
         move(owner->window()->frameGeometry().center() - rect().center());
     FormShow();
+}
+
+bool TStartKestro::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease)
+        if (auto* caption = qobject_cast<QLabel*>(watched); caption && caption->buddy())
+            static_cast<QRadioButton*>(caption->buddy())->setChecked(true);
+    return QDialog::eventFilter(watched, event);
 }
 
 void TStartKestro::FormShow() {
@@ -115,7 +140,9 @@ void TStartKestro::BtnCloseClick() {
     reject();
 }
 
-void TStartKestro::BtnRegisterClick() { host_.ui().OpenWithDesktop(about::kDonationUrl); }
+void TStartKestro::BtnRegisterClick() {
+    host_.ui().OpenWithDesktop(about::kDonationUrl);
+}
 
 // A settings file that refuses the write is reported; the dialog still does what was asked rather
 // than holding the user at start-up.

@@ -25,7 +25,9 @@ public:
 
     QLabel* Label2 = nullptr;
     QRadioButton* RadioOpenHtml = nullptr;
+    QLabel* Label3 = nullptr;
     QRadioButton* RadioQST = nullptr;
+    QLabel* Label4 = nullptr;
     QCheckBox* CBNoShow = nullptr;
     QPushButton* BtnRegister = nullptr;
     QPushButton* BtnOK = nullptr;
@@ -37,6 +39,7 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void StoreNoShow();

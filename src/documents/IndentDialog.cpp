@@ -13,7 +13,9 @@
 
 namespace documents {
 
-int resizedTabStops(int tabStops, int step) { return std::max(1, tabStops + step); }
+int resizedTabStops(int tabStops, int step) {
+    return std::max(1, tabStops + step);
+}
 
 } // namespace documents
 
@@ -64,9 +66,13 @@ void TIndentDialog::Execute() {
     activateWindow();
 }
 
-void TIndentDialog::BtMinusClick() { Resize(-1); }
+void TIndentDialog::BtMinusClick() {
+    Resize(-1);
+}
 
-void TIndentDialog::BtPlusClick() { Resize(+1); }
+void TIndentDialog::BtPlusClick() {
+    Resize(+1);
+}
 
 void TIndentDialog::Resize(int step) {
     TPlusMemo* memo = host_.ActiveMemo();

@@ -58,13 +58,21 @@ TSearchDialog::TSearchDialog(DocumentHost& host, QWidget* parent) : QDialog(pare
     EnableButtons();
 }
 
-QString TSearchDialog::FindText() const { return EditFind->text(); }
+QString TSearchDialog::FindText() const {
+    return EditFind->text();
+}
 
-void TSearchDialog::SetFindText(const QString& text) { EditFind->setText(text); }
+void TSearchDialog::SetFindText(const QString& text) {
+    EditFind->setText(text);
+}
 
-bool TSearchDialog::WholeWord() const { return CBWholeWord->isChecked(); }
+bool TSearchDialog::WholeWord() const {
+    return CBWholeWord->isChecked();
+}
 
-bool TSearchDialog::MatchCase() const { return CBMatchCase->isChecked(); }
+bool TSearchDialog::MatchCase() const {
+    return CBMatchCase->isChecked();
+}
 
 // Nothing to search for: the buttons that search stay disabled.
 void TSearchDialog::EnableButtons() {
@@ -117,15 +125,21 @@ TFindDialog::TFindDialog(DocumentHost& host, QWidget* parent) : TSearchDialog(ho
     connect(BtnFindNext, &QPushButton::clicked, this, &TFindDialog::FindDialogFind);
 }
 
-void TFindDialog::Execute() { Present(); }
+void TFindDialog::Execute() {
+    Present();
+}
 
 void TFindDialog::FindDialogFind() {
     SearchActiveEditor({Down(), WholeWord(), MatchCase()});
 }
 
-bool TFindDialog::Down() const { return RadioDown->isChecked(); }
+bool TFindDialog::Down() const {
+    return RadioDown->isChecked();
+}
 
-void TFindDialog::SetDown(bool down) { (down ? RadioDown : RadioUp)->setChecked(true); }
+void TFindDialog::SetDown(bool down) {
+    (down ? RadioDown : RadioUp)->setChecked(true);
+}
 
 TReplaceDialog::TReplaceDialog(DocumentHost& host, QWidget* parent) : TSearchDialog(host, parent) {
     setObjectName(QStringLiteral("ReplaceDialog"));
@@ -158,7 +172,9 @@ void TReplaceDialog::Execute() {
         memo->SetSelStart(0);
 }
 
-void TReplaceDialog::FindDialogFind() { SearchActiveEditor(Options()); }
+void TReplaceDialog::FindDialogFind() {
+    SearchActiveEditor(Options());
+}
 
 void TReplaceDialog::ReplaceDialogReplace(bool all) {
     TPlusMemo* memo = host_.ActiveMemo();
@@ -170,13 +186,20 @@ void TReplaceDialog::ReplaceDialogReplace(bool all) {
     if (replaced == 0)
         host_.ui().ShowMessage(this, documents::kSearchNotFound);
     else
-        host_.ui().MessageBox(this, documents::kReplaceTitle, documents::replacementReport(replaced),
-                              MsgIcon::Information, mbOK, mbOK);
+        host_.ui().MessageBox(this, documents::kReplaceTitle,
+                              documents::replacementReport(replaced), MsgIcon::Information, mbOK,
+                              mbOK);
     close();
 }
 
-QString TReplaceDialog::ReplaceText() const { return EditReplace->text(); }
+QString TReplaceDialog::ReplaceText() const {
+    return EditReplace->text();
+}
 
-void TReplaceDialog::SetReplaceText(const QString& text) { EditReplace->setText(text); }
+void TReplaceDialog::SetReplaceText(const QString& text) {
+    EditReplace->setText(text);
+}
 
-SearchOptions TReplaceDialog::Options() const { return {true, WholeWord(), MatchCase()}; }
+SearchOptions TReplaceDialog::Options() const {
+    return {true, WholeWord(), MatchCase()};
+}
