@@ -1,0 +1,71 @@
+#include "documents/QuickEdit.h"
+
+#include "documents/AsciiCase.h"
+#include "platform/PlusMemo.h"
+
+#include <iterator>
+
+namespace documents {
+
+namespace {
+
+struct TagPattern {
+    QStringView text;
+    QuickEditKind kind;
+    bool isTagName; // the pattern is "<" and a tag name, which must end where the pattern does
+};
+
+constexpr TagPattern kPatterns[] = {
+    {u"<table", qekTable, true},
+    {u"<tr", qekRow, true},
+    {u"<td", qekCell, true},
+    {u"<body", qekBody, true},
+    {u"<title", qekMeta, true},
+    {u"<meta name=\"description\" content=\"", qekMeta, false},
+    {u"<meta name=\"keywords\" content=\"", qekMeta, false},
+};
+
+bool isNameChar(QChar c) {
+    return c.isLetterOrNumber() || c == u'-' || c == u'_' || c == u':' || c == u'.';
+}
+
+// Position of the "<" that starts the tag left of the caret, or -1.
+qsizetype tagStartLeftOf(const QString& text, int caret) {
+    for (qsizetype pos = qMin<qsizetype>(caret, text.size()); pos > 0; --pos) {
+        const QChar c = text[pos - 1];
+        if (c == u'<')
+            return pos - 1;
+        if (c == u'>')
+            return -1;
+    }
+    return -1;
+}
+
+} // namespace
+
+QuickEditKind quickEditKindAt(const QString& text, int caret) {
+    const qsizetype start = tagStartLeftOf(text, caret);
+    if (start < 0)
+        return qekNone;
+    const QStringView tag = QStringView(text).mid(start);
+    for (const TagPattern& pattern : kPatterns) {
+        if (tag.size() < pattern.text.size() ||
+            lowerAscii(tag.left(pattern.text.size())) != pattern.text)
+            continue;
+        if (pattern.isTagName && tag.size() > pattern.text.size() &&
+            isNameChar(tag[pattern.text.size()]))
+            continue;
+        return pattern.kind;
+    }
+    return qekNone;
+}
+
+QuickEditKind quickEditKindAt(const TPlusMemo& memo) {
+    return quickEditKindAt(memo.Lines.Text(), memo.SelStart());
+}
+
+EditCommandState editCommandState(const TPlusMemo& memo, bool clipboardHasText) {
+    return {clipboardHasText, memo.SelLength() != 0, memo.Modified()};
+}
+
+} // namespace documents
