@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <optional>
 
-// A colour as stored by the program: 0x00BBGGRR, red in the lowest byte. Values with the high bit set
-// name a system colour (resolved through the palette), and clNone marks "no colour".
+// A colour as stored by the program: 0x00BBGGRR, red in the lowest byte. Values with the high bit
+// set name a system colour (resolved through the palette), and clNone marks "no colour".
 using TColor = std::int32_t;
 
 inline constexpr TColor clBlack = 0x000000;
@@ -28,9 +28,11 @@ inline constexpr TColor clAqua = 0xFFFF00;
 inline constexpr TColor clWhite = 0xFFFFFF;
 inline constexpr TColor clNone = 0x1FFFFFFF;
 
-// Colour text of the settings file: a name of the colour table, else "0x" and eight upper-case digits.
+// Colour text of the settings file: a name of the colour table, else "0x" and eight upper-case
+// digits.
 QString ColorToString(TColor color);
-// Accepts a name (any letter case) or an integer in any form the settings file reads; nullopt otherwise.
+// Accepts a name (any letter case) or an integer in any form the settings file reads; nullopt
+// otherwise.
 std::optional<TColor> StringToColor(const QString& text);
 
 // The colour that a TColor paints with (system colours through the application palette).

@@ -15,8 +15,9 @@ public:
     virtual TPlusMemo* ActiveMemo() = 0;
     virtual QString ActiveCaption() const = 0;
     virtual QString ActivePath() const = 0;
-    // Opens a file in a new document tab, which becomes the active one; a non-empty caption makes it
-    // a new document so named. False when nothing was opened (no such file, or it cannot be read).
+    // Opens a file in a new document tab, which becomes the active one; a non-empty caption makes
+    // it a new document so named. False when nothing was opened (no such file, or it cannot be
+    // read).
     virtual bool OpenDocument(const QString& path, const QString& caption = {}) = 0;
     virtual int DocumentCount() const = 0;
     virtual void SetStatusText(const QString& text) = 0;

@@ -42,7 +42,8 @@ public:
     const THighlightInfo& Item(int styleNumber) const { return *items_[styleNumber - 1]; }
 
     // Styles one line of UTF-8 text (without its line break): writes one style byte per input byte
-    // into `styles` and returns the state at the end of the line. State 0 is the start of a document.
+    // into `styles` and returns the state at the end of the line. State 0 is the start of a
+    // document.
     virtual int StyleLine(const char* text, int length, int state, char* styles) const = 0;
 
 signals:

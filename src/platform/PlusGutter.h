@@ -31,8 +31,10 @@ public:
 
 private:
     void apply();
+    void fitWidth();
 
     QPointer<TPlusMemo> memo_;
+    bool shown_ = true; // our own flag: the zero-width widget's visibility says nothing to Qt
     bool lineNumbers_ = true;
     bool parNumbers_ = false;
     bool rightBorder_ = true;

@@ -2,8 +2,8 @@
 
 #include "platform/TextFile.h"
 
-#include <Qsci/qsciscintilla.h>
 #include <QString>
+#include <Qsci/qsciscintilla.h>
 
 class TPlusMemo;
 class THighlighter;
@@ -37,8 +37,9 @@ enum TPlusMemoOption { pmoAutoIndent = 0x1, pmoAutoLineBreak = 0x2, pmoNoDefault
 enum class TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
 enum class TUpdateMode { umImmediate, umBackground };
 
-// The document editor. Positions (SelStart, SelLength, GetTextLen) count characters of Lines.Text():
-// a line break counts as two, a character as one UTF-16 code unit, matching QString indices.
+// The document editor. Positions (SelStart, SelLength, GetTextLen) count characters of
+// Lines.Text(): a line break counts as two, a character as one UTF-16 code unit, matching QString
+// indices.
 class TPlusMemo final : public QsciScintilla {
     Q_OBJECT
 public:
@@ -112,6 +113,11 @@ public:
     long bytePos(int pos) const;
     int charPos(long bytePos) const;
 
+    // The font of the text (every style); hides QsciScintilla::setFont, which would not tell us.
+    void setFont(const QFont& font) { QWidget::setFont(font); }
+    // Marks the whole text unstyled; the shown part is coloured again at the next paint.
+    void restyle();
+
 signals:
     void OnChange();
     void OnClick();
@@ -119,14 +125,29 @@ signals:
     void OnSelMove();
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     friend class TPlusLines;
+    class EditBatch;
     void loadUtf8(const QByteArray& utf8Crlf);
+    long sci(unsigned int message, unsigned long wParam = 0, long lParam = 0) const;
+    QByteArray bytes(long from, long to) const;
+    QString text(long from, long to) const;
+    void replaceBytes(long from, long to, const QByteArray& utf8);
+    void onModified(int position, int modificationType, const char* text, int length);
+    void onStyleNeeded(int position);
+    void checkSelMove();
+    void applyFont();
+    void applyLineHeight();
 
-    QString separators_ = QStringLiteral(" \t\r\n");
+    QString separators_ = QStringLiteral("\t\n\r $%&,./:;<=>");
     bool modified_ = false;
     int tag_ = 0;
     bool wordWrap_ = false;
@@ -142,4 +163,11 @@ private:
     THighlighter* highlighter_ = nullptr;
     HighlighterAdapter* adapter_ = nullptr;
     TextFormat format_;
+    int lineHeight_ = 0;
+    int batch_ = 0;            // nesting of our own edits, which fire OnChange once at their end
+    bool changed_ = false;     // an edit happened inside the current batch
+    bool loading_ = false;     // a load neither sets Modified nor counts as the user's edit
+    bool skipRelease_ = false; // the release that ends a double click is no click
+    long selAnchor_ = 0;
+    long selCaret_ = 0;
 };

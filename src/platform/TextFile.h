@@ -7,8 +7,8 @@
 enum class LineBreak { CrLf, Lf, Cr };
 
 struct TextFormat {
-    bool utf8 = false;                   // UTF-8, else the 8-bit code page below
-    bool bom = false;                    // a UTF-8 byte order mark starts the file
+    bool utf8 = false;                    // UTF-8, else the 8-bit code page below
+    bool bom = false;                     // a UTF-8 byte order mark starts the file
     QByteArray codePage = "windows-1252"; // the 8-bit code page (iconv name)
     LineBreak lineBreak = LineBreak::CrLf;
 };
@@ -19,8 +19,8 @@ struct LoadedText {
     TextFormat format;
 };
 
-// Bytes that are valid UTF-8 holding a non-ASCII byte (or a BOM) are UTF-8; anything else is read in
-// `codePage`. The line break style is the first one met (CR LF when there is none).
+// Bytes that are valid UTF-8 holding a non-ASCII byte (or a BOM) are UTF-8; anything else is read
+// in `codePage`. The line break style is the first one met (CR LF when there is none).
 LoadedText decodeText(const QByteArray& bytes, const QByteArray& codePage = "windows-1252");
 // The inverse of decodeText. Characters that the code page cannot hold are reported through
 // `unencodable` (the first such character, or empty) and written as "?".

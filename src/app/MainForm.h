@@ -1,0 +1,160 @@
+#pragma once
+
+#include "platform/DocumentHost.h"
+
+#include <QList>
+#include <QMainWindow>
+#include <QStringList>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QTabWidget;
+class QToolBar;
+class TPlusGutter;
+class TPlusMemo;
+class TTabSheet;
+class THtmlHighlighter;
+class TPhpHighlighter;
+class Ui;
+
+// A hidden edit box of the main window: a text and a tag that carry values between handlers.
+struct THiddenEdit {
+    QString Text;
+    int Tag = 0;
+};
+
+// The one frame of the program: menus, tool bars, document tabs and the handlers of every command.
+// Handlers are thin: they pick the document or dialog concerned and hand the work to a feature.
+class TMainForm final : public QMainWindow, public DocumentHost {
+    Q_OBJECT
+public:
+    // `exePath` is the executable's path: its folder holds the data files and the settings file.
+    TMainForm(Ui& ui, const QString& exePath, QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    // Document tabs.
+    void IniMemo(const QString& path);
+    TPlusMemo* GetPageMemo(QWidget* page) const;
+    bool CheckCaption(const QString& path) const;
+    TTabSheet* ActivePage() const;
+    TTabSheet* Page(int index) const;
+    int PageCount() const;
+
+    // Shows the window as the start-up does, with the command-line arguments (argument 1 is
+    // opened).
+    void FormShow(const QStringList& arguments);
+    // A hand-over from a second start: an open-file request opens its path.
+    void WMCopyData(quint32 dwData, const QByteArray& bytes);
+
+    // DocumentHost
+    TPlusMemo* ActiveMemo() override;
+    QString ActiveCaption() const override;
+    QString ActivePath() const override;
+    bool OpenDocument(const QString& path, const QString& caption = {}) override;
+    int DocumentCount() const override { return PageCount(); }
+    void SetStatusText(const QString& text) override;
+    QString SettingsPath() const override { return settingsPath_; }
+    QString ExeDir() const override { return exeDir_; }
+    Ui& ui() override { return ui_; }
+    QWidget* Window() override { return this; }
+
+    QString StatusText() const;
+    QAction* Action(const QString& objectName) const;
+
+    // Components other parts of the program reach by name.
+    QTabWidget* PageControl1 = nullptr;
+    QLabel* StatusBar1 = nullptr;
+    QLabel* Panel10 = nullptr;
+    QWidget* PnlEspace = nullptr;
+    QToolBar* ControlBar1 = nullptr;
+    QWidget* Panel1 = nullptr;
+    QWidget* Panel2 = nullptr;
+    QMenu* Edit1 = nullptr;
+    QMenu* Insert1 = nullptr;
+    QMenu* HistoryMenuItem = nullptr;
+    QMenu* Tab1 = nullptr;
+    QMenu* PopupMenuEditor = nullptr;
+    QMenu* PopupMenuControlLine = nullptr;
+    THtmlHighlighter* HtmlHighlighter1 = nullptr;
+    TPhpHighlighter* PhpHighlighter1 = nullptr;
+
+    // Hidden auxiliary members.
+    THiddenEdit Editcaptitle, TagEditTemp, TagEditNew, TagEditLine, DirTemp, Edit2, EditColor;
+    QStringList CBOpenSave, CBOpenSaveValue, ComboBox3;
+    bool StayOnTopCheckBox = true;
+
+    // Fields held for the whole run.
+    QString helpFilePath;
+    QString pendingPath;
+    QString pendingCaption;
+    TTabSheet* newestSheet = nullptr;
+    TPlusGutter* newestGutter = nullptr;
+    TPlusMemo* newestMemo = nullptr;
+    QList<QAction*> historyItems;
+
+    // File commands.
+    bool ClosePage(TTabSheet* page);
+    bool SaveMemo(TPlusMemo* memo);
+    bool SaveAllMemo(TPlusMemo* memo);
+    void RemovePage(TTabSheet* page);
+
+public slots:
+    void FileOpen1Click();
+    void FileClose1Click();
+    void FileCloseAll1Click();
+    void FileSave1Click();
+    void FileSaveAs1Click();
+    void FileSaveAll1Click();
+    void FIleExit1Click();
+    void memoChange();
+    void memoClick();
+    void memoDblClick();
+    void memoSelMove();
+    void PageControl1Change();
+    void Tab1Click();
+    void HistoryClick();
+
+    // The close request: every tab is closed with its questions; false when the user cancelled.
+    bool FormCloseQuery();
+    // The window closes: its state is written and the preview files are deleted.
+    void FormClose();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void buildWindow();
+    void buildMenus();
+    void connectCommands();
+    QMenu* subMenu(QMenu* parent, const char* name, const QString& caption);
+    QAction* addItem(QMenu* menu, const char* name, const QString& caption,
+                     const char* shortcut = nullptr);
+    // Connects the entries of that name (menu items, tool buttons) to a handler.
+    void on(const char* name, void (TMainForm::*handler)());
+    void showPath(const QString& path);
+    void enableDocumentCommands();
+    void useTextToolbar(bool text);
+    void removeTab(TTabSheet* sheet);
+    void setActionsEnabled(std::initializer_list<const char*> names, bool enabled);
+    void enterNoDocumentState();
+    void showStartDialog();
+    TTabSheet* pageOf(TPlusMemo* memo) const;
+    // Writes the document to `path`; on failure says why and leaves it modified.
+    bool writeDocument(TPlusMemo* memo, const QString& path);
+    // Asks for a file name; empty when cancelled.
+    QString askSaveName(const QString& caption, bool preselectByExtension);
+    // Gives the page the file it was saved to, as Save As does.
+    void adoptFile(TTabSheet* page, const QString& path);
+
+    Ui& ui_;
+    QString exeDir_;
+    QString settingsPath_;
+    QMenu* pageControlPopup_ = nullptr;
+    QMenu* phpScriptsMenu_ = nullptr;
+    bool activatingQuietly_ = false;
+    int saveFilterIndex_ = 1;
+    QWidget* BlankPanel_ = nullptr;
+};

@@ -1,0 +1,268 @@
+// Document tabs: opening a file in a new tab, the modified marker and switching tabs.
+#include "app/MainForm.h"
+
+#include "app/TabSheet.h"
+#include "documents/EditorSetup.h"
+#include "platform/Highlighters.h"
+#include "platform/IniFile.h"
+#include "platform/PlusGutter.h"
+#include "platform/PlusMemo.h"
+#include "platform/Ui.h"
+
+#include <QAction>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QMimeData>
+#include <QPainter>
+#include <QScopedValueRollback>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QToolBar>
+
+namespace {
+
+// ImageListTabs: 0 saved, 1 unsaved changes.
+QIcon tabImage(int index) {
+    QPixmap pixmap(12, 12);
+    pixmap.fill(Qt::transparent);
+    if (index == 1) {
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0xD0, 0x40, 0x30));
+        painter.drawEllipse(2, 2, 8, 8);
+    }
+    return QIcon(pixmap);
+}
+
+} // namespace
+
+void TMainForm::IniMemo(const QString& path) {
+    TIniFile ini(settingsPath_);
+    const documents::EditorSettings settings = documents::readEditorSettings(ini);
+
+    pendingCaption = Editcaptitle.Text;
+    if (!QFileInfo(path).isFile())
+        return;
+
+    auto* sheet = new TTabSheet(PageControl1);
+    newestSheet = sheet;
+    if (pendingCaption.isEmpty()) {
+        sheet->SetCaption(QFileInfo(path).fileName());
+        sheet->SetHint(QFileInfo(path).absoluteFilePath());
+    } else {
+        sheet->SetCaption(pendingCaption);
+        sheet->SetHint(QDir::currentPath() + QLatin1Char('/') + pendingCaption);
+        Editcaptitle.Text.clear();
+    }
+    connect(sheet, &TTabSheet::Changed, this, [this](TTabSheet* changed) {
+        const int index = PageControl1->indexOf(changed);
+        PageControl1->setTabText(index, changed->Caption());
+        PageControl1->setTabToolTip(index, changed->Hint());
+        PageControl1->setTabIcon(index, tabImage(changed->ImageIndex()));
+    });
+    {
+        const QScopedValueRollback<bool> quiet(activatingQuietly_, true);
+        PageControl1->addTab(sheet, tabImage(0), sheet->Caption());
+        PageControl1->setTabToolTip(PageControl1->indexOf(sheet), sheet->Hint());
+    }
+    showPath(path);
+
+    auto* gutter = new TPlusGutter(sheet);
+    sheet->layout()->addWidget(gutter);
+    newestGutter = gutter;
+    documents::setUpGutter(*gutter, settings);
+
+    auto* memo = new TPlusMemo(sheet);
+    sheet->layout()->addWidget(memo);
+    newestMemo = memo;
+    documents::setUpEditor(*memo, settings);
+
+    switch (documents::highlighterFor(sheet->Caption())) {
+    case documents::HighlighterKind::Html:
+        documents::applyHtmlColors(*HtmlHighlighter1, settings);
+        memo->SetHighlighter(HtmlHighlighter1);
+        break;
+    case documents::HighlighterKind::Php:
+        documents::applyPhpColors(*PhpHighlighter1, settings);
+        memo->SetHighlighter(PhpHighlighter1);
+        break;
+    case documents::HighlighterKind::None:
+        memo->SetHighlighter(nullptr);
+        break;
+    }
+
+    connect(memo, &TPlusMemo::OnDblClick, this, &TMainForm::memoDblClick);
+    connect(memo, &TPlusMemo::OnClick, this, &TMainForm::memoClick);
+    QString error;
+    if (!memo->Lines.LoadFromFile(path, &error)) {
+        // A file that exists but cannot be read leaves no empty tab behind.
+        removeTab(sheet);
+        ui_.MessageBox(
+            this, kMessageTitle,
+            QStringLiteral("Cannot open \"%1\": %2").arg(QDir::toNativeSeparators(path), error),
+            MsgIcon::Warning, mbOK, mbOK);
+        return;
+    }
+    memo->SetTag(1);
+    memo->SetModified(false);
+    connect(memo, &TPlusMemo::OnChange, this, &TMainForm::memoChange);
+    connect(memo, &TPlusMemo::OnSelMove, this, &TMainForm::memoSelMove);
+
+    gutter->SetPlusMemo(memo);
+    {
+        const QScopedValueRollback<bool> quiet(activatingQuietly_, true);
+        PageControl1->setCurrentWidget(sheet);
+    }
+    enableDocumentCommands();
+    useTextToolbar(documents::extensionOf(pendingCaption) == QStringLiteral(".txt"));
+    raise();
+    memo->setFocus();
+}
+
+void TMainForm::removeTab(TTabSheet* sheet) {
+    if (newestSheet == sheet) {
+        newestSheet = nullptr;
+        newestGutter = nullptr;
+        newestMemo = nullptr;
+    }
+    PageControl1->removeTab(PageControl1->indexOf(sheet));
+    delete sheet;
+}
+
+void TMainForm::enableDocumentCommands() {
+    Edit1->setEnabled(true);
+    Insert1->setEnabled(true);
+    for (const char* name :
+         {"ToolButton3", "ToolButton4", "ToolButton7", "ToolButton17", "ToolButton18",
+          "ToolButton19", "ToolButton30", "ToolButton31", "ToolButton49", "ToolButton50",
+          "ToolButton51", "TBEspaceControl", "TBEspaceCode", "TBEspaceVisual"})
+        if (QAction* action = Action(QString::fromLatin1(name)))
+            action->setEnabled(true);
+}
+
+void TMainForm::useTextToolbar(bool text) {
+    if (PnlEspace->isVisibleTo(this)) {
+        for (QWidget* w : {static_cast<QWidget*>(statusBar()), static_cast<QWidget*>(ControlBar1),
+                           Panel1, Panel2})
+            w->hide();
+        pageControlPopup_ = PopupMenuControlLine;
+        return;
+    }
+    ControlBar1->setVisible(text);
+    Panel2->setVisible(!text);
+    if (QAction* item = Action(QStringLiteral("ViewTextToolbar1")))
+        item->setChecked(text);
+    if (QAction* item = Action(QStringLiteral("ViewHTMLToolbar1")))
+        item->setChecked(!text);
+    pageControlPopup_ = PopupMenuEditor;
+}
+
+TTabSheet* TMainForm::Page(int index) const {
+    return qobject_cast<TTabSheet*>(PageControl1->widget(index));
+}
+
+int TMainForm::PageCount() const {
+    return PageControl1->count();
+}
+
+TTabSheet* TMainForm::ActivePage() const {
+    return qobject_cast<TTabSheet*>(PageControl1->currentWidget());
+}
+
+TPlusMemo* TMainForm::GetPageMemo(QWidget* page) const {
+    if (!page)
+        return nullptr;
+    for (QObject* child : page->children())
+        if (auto* memo = qobject_cast<TPlusMemo*>(child))
+            return memo;
+    return nullptr;
+}
+
+bool TMainForm::CheckCaption(const QString& path) const {
+    for (int i = 0; i < PageCount(); ++i)
+        if (Page(i)->Hint() == path)
+            return true;
+    return false;
+}
+
+void TMainForm::memoChange() {
+    TTabSheet* page = ActivePage();
+    if (!page)
+        return;
+    auto* memo = qobject_cast<TPlusMemo*>(page->Control(1));
+    if (memo)
+        page->SetImageIndex(memo->Modified() ? 1 : 0);
+}
+
+void TMainForm::PageControl1Change() {
+    if (TTabSheet* page = ActivePage())
+        showPath(page->Hint());
+}
+
+void TMainForm::Tab1Click() {
+    const int count = PageCount();
+    if (count == 0)
+        return;
+    PageControl1->setCurrentIndex((PageControl1->currentIndex() + 1) % count);
+    if (count == 1)
+        PageControl1Change();
+}
+
+void TMainForm::memoClick() {}
+void TMainForm::memoDblClick() {}
+void TMainForm::memoSelMove() {}
+
+void TMainForm::showPath(const QString& path) {
+    StatusBar1->setText(path);
+    Panel10->setText(path);
+}
+
+QString TMainForm::StatusText() const {
+    return StatusBar1->text();
+}
+
+void TMainForm::SetStatusText(const QString& text) {
+    StatusBar1->setText(text);
+}
+
+TPlusMemo* TMainForm::ActiveMemo() {
+    TTabSheet* page = ActivePage();
+    return page ? qobject_cast<TPlusMemo*>(page->Control(1)) : nullptr;
+}
+
+QString TMainForm::ActiveCaption() const {
+    TTabSheet* page = ActivePage();
+    return page ? page->Caption() : QString();
+}
+
+QString TMainForm::ActivePath() const {
+    TTabSheet* page = ActivePage();
+    return page ? page->Hint() : QString();
+}
+
+bool TMainForm::OpenDocument(const QString& path, const QString& caption) {
+    const TTabSheet* before = newestSheet;
+    Editcaptitle.Text = caption;
+    IniMemo(path);
+    Editcaptitle.Text.clear();
+    return newestSheet != before && newestSheet && ActivePage() == newestSheet;
+}
+
+void TMainForm::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void TMainForm::dropEvent(QDropEvent* event) {
+    // Files dropped from the desktop open in the order given; folders open nothing.
+    for (const QUrl& url : event->mimeData()->urls())
+        if (url.isLocalFile())
+            IniMemo(url.toLocalFile());
+    event->acceptProposedAction();
+}

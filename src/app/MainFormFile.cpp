@@ -1,0 +1,251 @@
+// The File commands: open, save, save as, save all, close, close all and exit.
+#include "app/MainForm.h"
+
+#include "app/TabSheet.h"
+#include "documents/FileDialogs.h"
+#include "platform/IniFile.h"
+#include "platform/PlusMemo.h"
+#include "platform/Ui.h"
+#include "settings/Defaults.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QScopedValueRollback>
+#include <QTabWidget>
+#include <QToolBar>
+
+using documents::isUntitled;
+
+namespace {
+
+const QString kAsk = QStringLiteral("Save ");
+
+} // namespace
+
+void TMainForm::FileOpen1Click() {
+    int filterIndex = 1;
+    const QStringList files =
+        ui_.OpenFiles(this, QStringLiteral("Open"), QString(), documents::kOpenFilter, filterIndex);
+    if (files.isEmpty())
+        return;
+    QDir::setCurrent(QFileInfo(files.constFirst()).absolutePath());
+    for (const QString& file : files) {
+        const QString path = QFileInfo(file).absoluteFilePath();
+        if (CheckCaption(path)) {
+            ui_.ShowMessage(this, path + QStringLiteral(" is already open!"));
+            continue;
+        }
+        IniMemo(path);
+    }
+}
+
+TTabSheet* TMainForm::pageOf(TPlusMemo* memo) const {
+    return memo ? qobject_cast<TTabSheet*>(memo->parentWidget()) : nullptr;
+}
+
+bool TMainForm::writeDocument(TPlusMemo* memo, const QString& path) {
+    QString error;
+    if (!memo->Lines.SaveToFile(path, &error)) {
+        ui_.MessageBox(
+            this, kMessageTitle,
+            QStringLiteral("Cannot save \"%1\": %2").arg(QDir::toNativeSeparators(path), error),
+            MsgIcon::Warning, mbOK, mbOK);
+        return false;
+    }
+    memo->SetModified(false);
+    if (TTabSheet* page = pageOf(memo))
+        page->SetImageIndex(0);
+    return true;
+}
+
+QString TMainForm::askSaveName(const QString& caption, bool preselectByExtension) {
+    if (preselectByExtension)
+        saveFilterIndex_ = documents::saveFilterIndexFor(caption, saveFilterIndex_);
+    return ui_.SaveFile(this, QStringLiteral("Save As"), caption, documents::kSaveFilter,
+                        saveFilterIndex_);
+}
+
+void TMainForm::adoptFile(TTabSheet* page, const QString& path) {
+    const QString full = QFileInfo(path).absoluteFilePath();
+    page->SetHint(full);
+    page->SetCaption(QFileInfo(full).fileName());
+    showPath(full);
+    if (auto* memo = qobject_cast<TPlusMemo*>(page->Control(1)))
+        memo->SetTag(1);
+}
+
+void TMainForm::FileSaveAs1Click() {
+    TTabSheet* page = ActivePage();
+    TPlusMemo* memo = GetPageMemo(page);
+    if (!memo)
+        return;
+    const QString path = askSaveName(page->Caption(), true);
+    if (path.isEmpty() || !writeDocument(memo, path))
+        return;
+    adoptFile(page, path);
+}
+
+void TMainForm::FileSave1Click() {
+    TTabSheet* page = ActivePage();
+    TPlusMemo* memo = GetPageMemo(page);
+    if (!memo)
+        return;
+    // A new document has no file of its own yet: only Save As may give it one, never a file
+    // named after its caption in whatever folder happens to be current.
+    if (isUntitled(page->Caption()) || memo->Tag() != 1 || page->Hint().isEmpty()) {
+        FileSaveAs1Click();
+        return;
+    }
+    writeDocument(memo, page->Hint());
+}
+
+bool TMainForm::SaveAllMemo(TPlusMemo* memo) {
+    TTabSheet* page = pageOf(memo);
+    if (!page)
+        return false;
+    if (isUntitled(page->Caption())) {
+        const QString path = askSaveName(page->Caption(), false);
+        if (!path.isEmpty() && writeDocument(memo, path))
+            adoptFile(page, path);
+    }
+    if (!memo->Modified())
+        return true;
+    if (memo->Tag() == 2) {
+        switch (ui_.MessageBox(this, kMessageTitle, kAsk + page->Caption() + QLatin1Char('?'),
+                               MsgIcon::Warning, mbYes | mbNo | mbCancel, mbYes)) {
+        case mbCancel:
+            return false;
+        case mbYes: {
+            const QString path = askSaveName(page->Caption(), false);
+            if (!path.isEmpty() && writeDocument(memo, path))
+                adoptFile(page, path);
+            break;
+        }
+        default:
+            break;
+        }
+        return true;
+    }
+    if (memo->Tag() == 1)
+        writeDocument(memo, page->Hint());
+    return true;
+}
+
+void TMainForm::FileSaveAll1Click() {
+    for (int i = PageCount() - 1; i >= 0; --i)
+        if (!SaveAllMemo(GetPageMemo(Page(i))))
+            return;
+}
+
+bool TMainForm::SaveMemo(TPlusMemo* memo) {
+    TTabSheet* page = pageOf(memo);
+    if (!page)
+        return false;
+    if (!memo->Modified())
+        return true;
+    if (memo->Tag() == 2) {
+        switch (ui_.MessageBox(this, kMessageTitle, kAsk + page->Caption() + QLatin1Char('?'),
+                               MsgIcon::Warning, mbYes | mbNo | mbCancel, mbYes)) {
+        case mbCancel:
+            return false;
+        case mbYes: {
+            // Cancelling the file dialog (or a failed write) keeps the document open: its text
+            // would otherwise be lost with the tab.
+            const QString path = askSaveName(page->Caption(), false);
+            return !path.isEmpty() && writeDocument(memo, path);
+        }
+        default:
+            return true;
+        }
+    }
+    if (memo->Tag() == 1) {
+        switch (ui_.MessageBox(this, kMessageTitle,
+                               QStringLiteral("Save changes to ") + page->Hint() + QLatin1Char('?'),
+                               MsgIcon::Warning, mbYes | mbNo | mbCancel, mbYes)) {
+        case mbCancel:
+            return false;
+        case mbYes:
+            return writeDocument(memo, page->Hint());
+        default:
+            return true;
+        }
+    }
+    return true;
+}
+
+bool TMainForm::ClosePage(TTabSheet* page) {
+    if (!SaveMemo(GetPageMemo(page)))
+        return false;
+    const QString preview =
+        QDir(QFileInfo(page->Hint()).absolutePath()).filePath(documents::kPreviewFileName);
+    if (!page->Hint().isEmpty() && QFile::exists(preview))
+        QFile::remove(preview);
+    RemovePage(page);
+    return true;
+}
+
+void TMainForm::RemovePage(TTabSheet* page) {
+    const int index = PageControl1->indexOf(page);
+    {
+        const QScopedValueRollback<bool> quiet(activatingQuietly_, true);
+        removeTab(page);
+        if (PageCount() > 0)
+            PageControl1->setCurrentIndex(qMin(index, PageCount() - 1));
+    }
+}
+
+void TMainForm::setActionsEnabled(std::initializer_list<const char*> names, bool enabled) {
+    for (const char* name : names)
+        if (QAction* action = Action(QString::fromLatin1(name)))
+            action->setEnabled(enabled);
+}
+
+void TMainForm::enterNoDocumentState() {
+    Edit1->setEnabled(false);
+    Insert1->setEnabled(false);
+    setActionsEnabled({"ToolButton3",  "ToolButton4",     "ToolButton7",  "ToolButton10",
+                       "ToolButton11", "ToolButton12",    "ToolButton14", "ToolButton15",
+                       "ToolButton17", "ToolButton18",    "ToolButton19", "ToolButton30",
+                       "ToolButton31", "ToolButton42",    "ToolButton43", "ToolButton44",
+                       "ToolButton46", "ToolButton47",    "ToolButton49", "ToolButton50",
+                       "ToolButton51", "TBEspaceControl", "TBEspaceCode", "TBEspaceVisual"},
+                      false);
+    showPath(QString());
+    TIniFile ini(settingsPath_);
+    const bool flat =
+        ini.ReadBool(QStringLiteral("Options"), QStringLiteral("iFlatStyle"), settings::kFlatStyle);
+    BlankPanel_->setStyleSheet(flat
+                                   ? QStringLiteral("background:#F7F7F7;")
+                                   : QStringLiteral("background:#F7F7F7; border: 1px inset gray;"));
+    pageControlPopup_ = nullptr;
+}
+
+void TMainForm::FileClose1Click() {
+    if (TTabSheet* page = ActivePage())
+        ClosePage(page);
+    if (!ActivePage())
+        enterNoDocumentState();
+}
+
+void TMainForm::FileCloseAll1Click() {
+    for (int i = PageCount() - 1; i >= 0; --i)
+        if (!ClosePage(Page(i)))
+            return;
+    enterNoDocumentState();
+    setActionsEnabled({"EditUndo1", "EditRedo1", "PopUndo", "PopRedo"}, false);
+    if (!PnlEspace->isVisibleTo(this)) {
+        ControlBar1->show();
+        Panel2->hide();
+    }
+}
+
+void TMainForm::FIleExit1Click() {
+    for (int i = PageCount() - 1; i >= 0; --i)
+        if (!ClosePage(Page(i)))
+            return;
+    close();
+}

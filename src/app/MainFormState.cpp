@@ -1,0 +1,145 @@
+// The main window at start and at exit: placement, caption and the documents it opens and records.
+#include "app/MainForm.h"
+
+#include "app/SingleInstance.h"
+#include "app/TabSheet.h"
+#include "documents/FileDialogs.h"
+#include "platform/IniFile.h"
+#include "platform/Ui.h"
+#include "settings/Defaults.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QToolBar>
+
+void TMainForm::FormShow(const QStringList& arguments) {
+    helpFilePath = QFileInfo(exeDir_ + QStringLiteral("kestrovan.chm")).absoluteFilePath();
+    if (!QFileInfo::exists(helpFilePath))
+        ui_.ShowMessage(this, QStringLiteral("Help file not found\n") + helpFilePath);
+    ComboBox3.clear();
+
+    TIniFile ini(settingsPath_);
+    const QString form = QStringLiteral("Form");
+    const QString options = QStringLiteral("Options");
+    move(ini.ReadInteger(form, QStringLiteral("Left"), 100),
+         ini.ReadInteger(form, QStringLiteral("Top"), 100));
+    setWindowTitle(
+        ini.ReadString(form, QStringLiteral("Caption"), QStringLiteral("Default Caption")));
+    if (ini.ReadBool(form, QStringLiteral("InitMax"), false))
+        showMaximized();
+    else
+        showNormal();
+
+    ini.ReadSectionValues(QStringLiteral("Assignmemt"), ComboBox3);
+    const struct {
+        const char* key;
+        const char* item;
+    } browsers[] = {{"iIe", "sViewIE"},
+                    {"iNetscape", "sViewNetscape"},
+                    {"iFirefox", "sViewFirefox"},
+                    {"iOpera", "sViewOpera"}};
+    for (const auto& browser : browsers)
+        setActionsEnabled({browser.item},
+                          ini.ReadBool(options, QString::fromLatin1(browser.key), false));
+    const bool upload = !ini.ReadString(options, QStringLiteral("iFTP"), QString()).isEmpty();
+    setActionsEnabled({"FileFTP1", "PopFTP", "ToolButtonFTP"}, upload);
+
+    const bool textMode = ini.ReadBool(options, QStringLiteral("iTextMode"), settings::kTextMode);
+    const bool htmlMode = ini.ReadBool(options, QStringLiteral("iHTMLMode"), settings::kHTMLMode);
+    const bool reload =
+        ini.ReadBool(options, QStringLiteral("iReloadOpenDoc"), settings::kReloadOpenDoc);
+    if (textMode) {
+        ControlBar1->show();
+        Panel2->hide();
+    }
+    if (htmlMode) {
+        ControlBar1->hide();
+        Panel2->show();
+    }
+
+    const QString saveOpen = QStringLiteral("SaveOpen");
+    ini.ReadSection(saveOpen, CBOpenSave);
+    CBOpenSaveValue.clear();
+    ini.ReadSectionValues(saveOpen, CBOpenSaveValue);
+    const bool introNoShow =
+        ini.ReadBool(options, QStringLiteral("iIntroNoShow"), settings::kIntroNoShow);
+
+    if ((reload && !CBOpenSave.isEmpty()) || arguments.size() > 1) {
+        if (reload) {
+            for (const QString& name : std::as_const(CBOpenSave)) {
+                const QString prefix = name + QLatin1Char('=');
+                pendingPath.clear();
+                for (const QString& line : std::as_const(CBOpenSaveValue))
+                    if (line.startsWith(prefix, Qt::CaseInsensitive))
+                        pendingPath = line.mid(prefix.size());
+                IniMemo(pendingPath);
+                ini.DeleteKey(saveOpen, name);
+            }
+        }
+        if (arguments.size() > 1)
+            IniMemo(arguments.at(1));
+    }
+    if (PageCount() == 0) {
+        enterNoDocumentState();
+        if (!introNoShow)
+            showStartDialog();
+    }
+    if (QAction* item = Action(QStringLiteral("ViewTextToolbar1")))
+        item->setChecked(true);
+}
+
+void TMainForm::WMCopyData(quint32 dwData, const QByteArray& bytes) {
+    if (dwData == app::kOpenFileRequest)
+        IniMemo(QFile::decodeName(bytes));
+}
+
+bool TMainForm::FormCloseQuery() {
+    TIniFile ini(settingsPath_);
+    const bool reload = ini.ReadBool(QStringLiteral("Options"), QStringLiteral("iReloadOpenDoc"),
+                                     settings::kReloadOpenDoc);
+    for (int i = PageCount() - 1; i >= 0; --i) {
+        TTabSheet* page = Page(i);
+        if (reload && !documents::isUntitled(page->Caption()) && !page->Hint().isEmpty())
+            ini.WriteString(QStringLiteral("SaveOpen"), page->Caption(),
+                            QString(page->Hint()).replace(QLatin1Char('\\'), QLatin1Char('/')));
+        if (!ClosePage(page))
+            return false;
+    }
+    return true;
+}
+
+void TMainForm::FormClose() {
+    ui_.CloseAllHelp();
+    TIniFile ini(settingsPath_);
+    const QString form = QStringLiteral("Form");
+    const QRect placement = isMaximized() ? normalGeometry() : frameGeometry();
+    ini.WriteInteger(form, QStringLiteral("Top"), placement.top());
+    ini.WriteInteger(form, QStringLiteral("Left"), placement.left());
+    ini.WriteString(form, QStringLiteral("Caption"), windowTitle());
+    ini.WriteBool(form, QStringLiteral("InitMax"), isMaximized());
+    // On this platform the root of the executable's drive is the current folder.
+    for (const QString& folder : {exeDir_, QDir::currentPath()}) {
+        const QString preview = QDir(folder).filePath(documents::kPreviewFileName);
+        if (QFile::exists(preview))
+            QFile::remove(preview);
+    }
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+    if (!FormCloseQuery()) {
+        event->ignore();
+        return;
+    }
+    try {
+        FormClose();
+    } catch (const EIniFileException& error) {
+        ui_.MessageBox(this, kMessageTitle, QString::fromUtf8(error.what()), MsgIcon::Warning, mbOK,
+                       mbOK);
+    }
+    event->accept();
+}
+
+void TMainForm::showStartDialog() {}

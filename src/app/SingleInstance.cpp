@@ -1,0 +1,119 @@
+#include "app/SingleInstance.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QLockFile>
+#include <QThread>
+#include <QtEndian>
+
+namespace app {
+
+namespace {
+
+constexpr int kHeaderSize = 8;
+const QByteArray kHandled("\0\0\0\0", 4);
+
+} // namespace
+
+QByteArray encodeCopyData(const CopyData& message) {
+    QByteArray out(kHeaderSize, '\0');
+    qToLittleEndian<quint32>(message.dwData, out.data());
+    qToLittleEndian<quint32>(quint32(message.bytes.size()), out.data() + 4);
+    return out + message.bytes;
+}
+
+std::optional<CopyData> takeCopyData(QByteArray& buffer) {
+    if (buffer.size() < kHeaderSize)
+        return std::nullopt;
+    const quint32 size = qFromLittleEndian<quint32>(buffer.constData() + 4);
+    if (quint64(buffer.size()) < kHeaderSize + quint64(size))
+        return std::nullopt;
+    CopyData message{qFromLittleEndian<quint32>(buffer.constData()),
+                     buffer.mid(kHeaderSize, int(size))};
+    buffer.remove(0, kHeaderSize + int(size));
+    return message;
+}
+
+QString instanceName() {
+    QString user = qEnvironmentVariable("USER");
+    if (user.isEmpty())
+        user = qEnvironmentVariable("LOGNAME", QStringLiteral("user"));
+    return QStringLiteral("kestrovanmutex-") + user;
+}
+
+std::optional<CopyData> handOverFor(const QStringList& arguments) {
+    if (arguments.size() < 2)
+        return std::nullopt;
+    const QString& argument = arguments.at(1);
+    const QString path = argument.isEmpty() ? QString() : QFileInfo(argument).absoluteFilePath();
+    return CopyData{kOpenFileRequest, QFile::encodeName(path)};
+}
+
+SingleInstance::SingleInstance(QString name, QObject* parent)
+    : QObject(parent), name_(std::move(name)) {}
+
+SingleInstance::~SingleInstance() = default;
+
+bool SingleInstance::claim() {
+    lock_ = std::make_unique<QLockFile>(
+        QDir(QDir::tempPath()).filePath(name_ + QStringLiteral(".lock")));
+    if (!lock_->tryLock(0)) {
+        lock_.reset();
+        return false;
+    }
+    // We hold the lock, so a socket left by a crashed instance is stale.
+    QLocalServer::removeServer(name_);
+    server_ = new QLocalServer(this);
+    server_->setSocketOptions(QLocalServer::UserAccessOption);
+    if (!server_->listen(name_))
+        qWarning("Cannot listen for other starts: %s", qPrintable(server_->errorString()));
+    connect(server_, &QLocalServer::newConnection, this, [this] {
+        while (QLocalSocket* socket = server_->nextPendingConnection()) {
+            connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readFrom(socket); });
+            connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+            readFrom(socket);
+        }
+    });
+    return true;
+}
+
+void SingleInstance::readFrom(QLocalSocket* socket) {
+    QByteArray buffer = socket->property("pending").toByteArray() + socket->readAll();
+    while (std::optional<CopyData> message = takeCopyData(buffer)) {
+        emit copyDataReceived(message->dwData, message->bytes);
+        socket->write(kHandled);
+        socket->flush();
+    }
+    socket->setProperty("pending", buffer);
+}
+
+bool SingleInstance::send(const QString& name, const CopyData& message, int timeoutMs) {
+    QElapsedTimer timer;
+    timer.start();
+    QLocalSocket socket;
+    // The running instance may still be starting: keep trying until it listens.
+    for (;;) {
+        socket.connectToServer(name);
+        if (socket.waitForConnected(qMax(1, timeoutMs - int(timer.elapsed()))))
+            break;
+        if (timer.elapsed() >= timeoutMs)
+            return false;
+        QThread::msleep(50);
+    }
+    socket.write(encodeCopyData(message));
+    if (!socket.waitForBytesWritten(timeoutMs))
+        return false;
+    QByteArray answer;
+    while (answer.size() < kHandled.size()) {
+        const int left = timeoutMs - int(timer.elapsed());
+        if (left <= 0 || !socket.waitForReadyRead(left))
+            return false;
+        answer += socket.readAll();
+    }
+    return true;
+}
+
+} // namespace app

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class QLocalServer;
+class QLocalSocket;
+class QLockFile;
+
+namespace app {
+
+// Marks a hand-over message as an open-file request.
+inline constexpr quint32 kOpenFileRequest = 346432;
+
+// The hand-over message between two starts: dwData, cbData (the byte count) and the bytes.
+struct CopyData {
+    quint32 dwData = 0;
+    QByteArray bytes;
+};
+
+QByteArray encodeCopyData(const CopyData& message);
+// Takes one whole message off the front of `buffer`; nullopt while it is still incomplete.
+std::optional<CopyData> takeCopyData(QByteArray& buffer);
+
+// "kestrovanmutex" and the user's name: one instance per user.
+QString instanceName();
+
+// Keeps one running instance per user. The first start holds a lock file and listens on a local
+// socket of the same name; a later start finds the lock taken and hands its message over instead.
+class SingleInstance final : public QObject {
+    Q_OBJECT
+public:
+    explicit SingleInstance(QString name = instanceName(), QObject* parent = nullptr);
+    ~SingleInstance() override;
+
+    // True when this is the first instance; it then listens for hand-overs until destroyed.
+    bool claim();
+
+    // Sends a message to the running instance and waits until it has been handled.
+    // False when no running instance answered in time.
+    static bool send(const QString& name, const CopyData& message, int timeoutMs = 10000);
+
+signals:
+    // Emitted for every message; the sender is answered once the connected slots return.
+    void copyDataReceived(quint32 dwData, const QByteArray& bytes);
+
+private:
+    void readFrom(QLocalSocket* socket);
+
+    QString name_;
+    std::unique_ptr<QLockFile> lock_;
+    QLocalServer* server_ = nullptr;
+};
+
+// What a second start hands over for its command line: argument 1 as a full path resolved in the
+// second start's own folder (empty for an empty argument); nullopt with no argument.
+std::optional<CopyData> handOverFor(const QStringList& arguments);
+
+} // namespace app

@@ -1,0 +1,31 @@
+#include "app/TabSheet.h"
+
+#include <QHBoxLayout>
+
+TTabSheet::TTabSheet(QWidget* parent) : QWidget(parent) {
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+}
+
+void TTabSheet::SetCaption(const QString& caption) {
+    caption_ = caption;
+    emit Changed(this);
+}
+
+void TTabSheet::SetHint(const QString& hint) {
+    hint_ = hint;
+    emit Changed(this);
+}
+
+void TTabSheet::SetImageIndex(int index) {
+    if (imageIndex_ == index)
+        return;
+    imageIndex_ = index;
+    emit Changed(this);
+}
+
+QWidget* TTabSheet::Control(int index) const {
+    QLayoutItem* item = layout()->itemAt(index);
+    return item ? item->widget() : nullptr;
+}

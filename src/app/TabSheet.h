@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QWidget>
+
+// One document tab page: the gutter (child 0) and the editor (child 1). The caption is the tab's
+// text; the Hint is the document's full path; the image index is the modified marker.
+class TTabSheet final : public QWidget {
+    Q_OBJECT
+public:
+    explicit TTabSheet(QWidget* parent = nullptr);
+
+    QString Caption() const { return caption_; }
+    void SetCaption(const QString& caption);
+    QString Hint() const { return hint_; }
+    void SetHint(const QString& hint);
+    int ImageIndex() const { return imageIndex_; }
+    void SetImageIndex(int index);
+
+    // The controls of the page in creation order.
+    QWidget* Control(int index) const;
+
+signals:
+    void Changed(TTabSheet* sheet);
+
+private:
+    QString caption_;
+    QString hint_;
+    int imageIndex_ = 0;
+};

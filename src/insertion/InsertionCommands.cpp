@@ -1,0 +1,95 @@
+#include "insertion/InsertionCommands.h"
+
+#include "insertion/NewDocuments.h"
+#include "platform/DocumentHost.h"
+#include "platform/IniFile.h"
+#include "platform/PlusMemo.h"
+#include "platform/TextFile.h"
+
+#include <QDir>
+
+namespace insertion {
+namespace {
+
+// Origin mark of a document made from a template or sample: saving it asks for a name.
+constexpr int kMadeFromTemplate = 2;
+
+QString dataPath(const DocumentHost& host, const QString& relative) {
+    return QDir(host.ExeDir()).filePath(relative);
+}
+
+// Replaces the selection by `inserted`, then lets `rewrite` change the whole text, as one undo
+// step; the caret ends after the inserted text, wherever the rewrite moved it.
+void insertAndRewrite(TPlusMemo& memo, const QString& inserted,
+                      const std::function<QString(const QString&)>& rewrite) {
+    memo.beginUndoAction();
+    memo.SetSelText(inserted);
+    const int caret = memo.SelStart();
+    const QString text = memo.Lines.Text();
+    const QString rewritten = rewrite(text);
+    if (rewritten != text) {
+        memo.Lines.SetText(rewritten);
+        // The rewrites only ever grow the text before the caret by whole replacements.
+        memo.SetSelStart(rewrite(text.left(caret)).size());
+    }
+    memo.endUndoAction();
+}
+
+} // namespace
+
+bool upperCaseMode(const DocumentHost& host) {
+    return TIniFile(host.SettingsPath())
+        .ReadBool(QStringLiteral("Options"), QStringLiteral("iUpperCase"), true);
+}
+
+void run(DocumentHost& host, TagCommand command) {
+    TPlusMemo* memo = host.ActiveMemo();
+    if (!memo)
+        return;
+    const bool upper = honoursTagCase(command) && upperCaseMode(host);
+    const TagEdit edit = tagEdit(command, memo->SelText(), upper);
+    const int start = memo->SelStart();
+    memo->SetSelText(edit.text);
+    if (edit.caret)
+        memo->SetSelStart(start + *edit.caret);
+    if (edit.focus)
+        memo->SetFocus();
+}
+
+void newDocument(DocumentHost& host, const QString& senderName) {
+    const std::optional<NewDocumentItem> item = newDocumentItem(senderName);
+    if (!item)
+        return;
+    const QString name = newDocumentName(*item, host.DocumentCount());
+    if (!host.OpenDocument(dataPath(host, item->dataFile), name))
+        return;
+    if (TPlusMemo* memo = host.ActiveMemo())
+        memo->SetTag(kMadeFromTemplate);
+}
+
+void insertFrameSet(DocumentHost& host, FrameLayout layout, const TagConversion& tagsToUpper) {
+    TPlusMemo* memo = host.ActiveMemo();
+    if (!memo)
+        return;
+    const bool upper = upperCaseMode(host);
+    insertAndRewrite(*memo, frameSetText(layout), [&](const QString& text) {
+        const QString closed = closeNoFrames(text);
+        return upper ? tagsToUpper(closed) : closed;
+    });
+    memo->SetFocus();
+}
+
+void insertFormSample(DocumentHost& host, FormSample sample, const TagConversion& tagsToUpper) {
+    TPlusMemo* memo = host.ActiveMemo();
+    if (!memo)
+        return;
+    const bool upper = upperCaseMode(host);
+    LoadedText loaded;
+    QString error;
+    if (!loadTextFile(dataPath(host, formSampleFile(sample)), loaded, error))
+        return;
+    insertAndRewrite(*memo, QString::fromUtf8(loaded.utf8Crlf),
+                     [&](const QString& text) { return upper ? tagsToUpper(text) : text; });
+}
+
+} // namespace insertion

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "insertion/PageStructures.h"
+#include "insertion/TagCommands.h"
+
+#include <QString>
+
+#include <functional>
+
+class DocumentHost;
+
+namespace insertion {
+
+// The whole-document conversion of tag words to upper case, run after a page structure is
+// inserted in upper-case mode. It must keep the text's length.
+using TagConversion = std::function<QString(const QString&)>;
+
+// The Options/iUpperCase setting, read afresh (default true).
+bool upperCaseMode(const DocumentHost& host);
+
+// Applies a tag command to the active document; nothing without one.
+void run(DocumentHost& host, TagCommand command);
+
+// Opens the new document or PHP sample of a menu component ("PopHTML", "sPopCodeDate", ...) in a
+// tab of its own, marked as made from a template. Nothing when its data file is missing.
+void newDocument(DocumentHost& host, const QString& senderName);
+
+// Inserts a frame layout at the caret and closes its no-frames section before the page's end tags.
+void insertFrameSet(DocumentHost& host, FrameLayout layout, const TagConversion& tagsToUpper);
+// Inserts a form sample file at the caret; nothing when the file cannot be read.
+void insertFormSample(DocumentHost& host, FormSample sample, const TagConversion& tagsToUpper);
+
+} // namespace insertion

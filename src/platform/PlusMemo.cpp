@@ -1,0 +1,561 @@
+#include "platform/PlusMemo.h"
+
+#include "platform/HighlighterAdapter.h"
+#include "platform/Highlighters.h"
+
+#include <QContextMenuEvent>
+#include <QFontDatabase>
+#include <QMouseEvent>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+using Sci = QsciScintillaBase;
+
+// Our own edits fire OnChange once, after the whole edit, however many pieces Scintilla reports.
+class TPlusMemo::EditBatch {
+public:
+    explicit EditBatch(TPlusMemo& memo) : memo_(memo) { ++memo_.batch_; }
+    ~EditBatch() {
+        if (--memo_.batch_ == 0) {
+            const bool changed = std::exchange(memo_.changed_, false);
+            if (changed)
+                emit memo_.OnChange();
+            memo_.checkSelMove();
+        }
+    }
+    EditBatch(const EditBatch&) = delete;
+    EditBatch& operator=(const EditBatch&) = delete;
+
+private:
+    TPlusMemo& memo_;
+};
+
+TPlusMemo::TPlusMemo(QWidget* parent) : QsciScintilla(parent), Lines(*this) {
+    setUtf8(true);
+    sci(SCI_SETEOLMODE, SC_EOL_CRLF);
+    sci(SCI_SETPASTECONVERTENDINGS, 1);
+    // Keeps the UTF-16 length of every line, so positions convert without scanning the text.
+    sci(SCI_ALLOCATELINECHARACTERINDEX, SC_LINECHARACTERINDEX_UTF16);
+    sci(SCI_SETLEXER, SCLEX_CONTAINER);
+    sci(SCI_SETIDLESTYLING, SC_IDLESTYLING_NONE);
+    sci(SCI_SETSCROLLWIDTH, 1);
+    sci(SCI_SETSCROLLWIDTHTRACKING, 1);
+    for (unsigned long margin = 0; margin < 5; ++margin)
+        sci(SCI_SETMARGINWIDTHN, margin, 0);
+    sci(SCI_SETMARGINTYPEN, 0, SC_MARGIN_NUMBER);
+    sci(SCI_SETTABWIDTH, static_cast<unsigned long>(tabStops_));
+    setWrapMode(WrapNone);
+
+    connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
+            [this](int position, int type, const char* text, int length, int, int, int, int, int,
+                   int) { onModified(position, type, text, length); });
+    connect(this, &QsciScintillaBase::SCN_STYLENEEDED, this, &TPlusMemo::onStyleNeeded);
+    connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int) { checkSelMove(); });
+
+    QWidget::setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    applyFont();
+}
+
+TPlusMemo::~TPlusMemo() = default;
+
+long TPlusMemo::sci(unsigned int message, unsigned long wParam, long lParam) const {
+    return SendScintilla(message, wParam, lParam);
+}
+
+// ---- positions ----
+
+long TPlusMemo::bytePos(int pos) const {
+    if (pos <= 0)
+        return 0;
+    // Scintilla asserts on positions past the end, so they are kept inside the text.
+    const long lineCount = sci(SCI_GETLINECOUNT);
+    const long total = sci(SCI_INDEXPOSITIONFROMLINE, static_cast<unsigned long>(lineCount),
+                           SC_LINECHARACTERINDEX_UTF16);
+    if (pos >= total)
+        return sci(SCI_GETLENGTH);
+    const long line = sci(SCI_LINEFROMINDEXPOSITION, static_cast<unsigned long>(pos),
+                          SC_LINECHARACTERINDEX_UTF16);
+    const long lineIndex = sci(SCI_INDEXPOSITIONFROMLINE, static_cast<unsigned long>(line),
+                               SC_LINECHARACTERINDEX_UTF16);
+    const long lineStart = sci(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
+    const long nextIndex = sci(SCI_INDEXPOSITIONFROMLINE, static_cast<unsigned long>(line + 1),
+                               SC_LINECHARACTERINDEX_UTF16);
+    const long nextStart = sci(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line + 1));
+    const long offset = std::min(static_cast<long>(pos), nextIndex) - lineIndex;
+    if (nextStart - lineStart == nextIndex - lineIndex) // an ASCII line: one byte per unit
+        return lineStart + offset;
+    return sci(SCI_POSITIONRELATIVECODEUNITS, static_cast<unsigned long>(lineStart), offset);
+}
+
+int TPlusMemo::charPos(long bytePos) const {
+    const long length = sci(SCI_GETLENGTH);
+    bytePos = std::clamp(bytePos, 0L, length);
+    const long line = sci(SCI_LINEFROMPOSITION, static_cast<unsigned long>(bytePos));
+    const long lineStart = sci(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
+    const long lineIndex = sci(SCI_INDEXPOSITIONFROMLINE, static_cast<unsigned long>(line),
+                               SC_LINECHARACTERINDEX_UTF16);
+    const long nextIndex = sci(SCI_INDEXPOSITIONFROMLINE, static_cast<unsigned long>(line + 1),
+                               SC_LINECHARACTERINDEX_UTF16);
+    const long nextStart = sci(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line + 1));
+    if (nextStart - lineStart == nextIndex - lineIndex)
+        return static_cast<int>(lineIndex + bytePos - lineStart);
+    return static_cast<int>(
+        lineIndex + sci(SCI_COUNTCODEUNITS, static_cast<unsigned long>(lineStart), bytePos));
+}
+
+QByteArray TPlusMemo::bytes(long from, long to) const {
+    QByteArray result(static_cast<qsizetype>(to - from), Qt::Uninitialized);
+    if (to > from) {
+        // The range call writes a terminating NUL past the end, which QByteArray always has room
+        // for.
+        SendScintilla(SCI_GETTEXTRANGE, from, to, result.data());
+    }
+    return result;
+}
+
+QString TPlusMemo::text(long from, long to) const {
+    return QString::fromUtf8(bytes(from, to));
+}
+
+void TPlusMemo::replaceBytes(long from, long to, const QByteArray& utf8) {
+    sci(SCI_SETTARGETRANGE, static_cast<unsigned long>(from), to);
+    SendScintilla(SCI_REPLACETARGET, static_cast<uintptr_t>(utf8.size()), utf8.constData());
+}
+
+// ---- selection ----
+
+int TPlusMemo::SelStart() const {
+    return charPos(sci(SCI_GETSELECTIONSTART));
+}
+
+void TPlusMemo::SetSelStart(int pos) {
+    sci(SCI_SETEMPTYSELECTION, static_cast<unsigned long>(bytePos(pos)));
+    checkSelMove();
+}
+
+int TPlusMemo::SelLength() const {
+    const long start = sci(SCI_GETSELECTIONSTART);
+    const long end = sci(SCI_GETSELECTIONEND);
+    return start == end ? 0 : charPos(end) - charPos(start);
+}
+
+void TPlusMemo::SetSelLength(int length) {
+    const int start = SelStart();
+    const long anchor = bytePos(start);
+    sci(SCI_SETSEL, static_cast<unsigned long>(anchor), bytePos(start + std::max(length, 0)));
+    checkSelMove();
+}
+
+QString TPlusMemo::SelText() const {
+    return text(sci(SCI_GETSELECTIONSTART), sci(SCI_GETSELECTIONEND));
+}
+
+void TPlusMemo::SetSelText(const QString& text) {
+    EditBatch batch(*this);
+    const long start = sci(SCI_GETSELECTIONSTART);
+    const QByteArray utf8 = text.toUtf8();
+    sci(SCI_BEGINUNDOACTION);
+    replaceBytes(start, sci(SCI_GETSELECTIONEND), utf8);
+    sci(SCI_ENDUNDOACTION);
+    sci(SCI_GOTOPOS, static_cast<unsigned long>(start + utf8.size()));
+    // Writing the selection counts as an edit even when it leaves the text as it was.
+    modified_ = true;
+    changed_ = true;
+}
+
+int TPlusMemo::SelLine() const {
+    return static_cast<int>(sci(SCI_LINEFROMPOSITION, sci(SCI_GETCURRENTPOS)));
+}
+
+int TPlusMemo::GetTextLen() const {
+    return charPos(sci(SCI_GETLENGTH));
+}
+
+QString TPlusMemo::CurrentWord() const {
+    auto isSeparator = [this](QChar c) { return separators_.contains(c); };
+    const long caret = sci(SCI_GETCURRENTPOS);
+    const long caretLine = sci(SCI_LINEFROMPOSITION, static_cast<unsigned long>(caret));
+    const long lineCount = sci(SCI_GETLINECOUNT);
+    auto lineStart = [this](long line) {
+        return sci(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
+    };
+    // The run may cross line breaks when they are no separators, so it is gathered line by line.
+    QString left = text(lineStart(caretLine), caret);
+    QString word;
+    for (long line = caretLine;;) {
+        qsizetype i = left.size();
+        while (i > 0 && !isSeparator(left[i - 1]))
+            --i;
+        word.prepend(left.mid(i));
+        if (i > 0 || line == 0)
+            break;
+        --line;
+        left = text(lineStart(line), lineStart(line + 1));
+    }
+    QString right = text(caret, lineStart(caretLine + 1));
+    for (long line = caretLine;;) {
+        qsizetype i = 0;
+        while (i < right.size() && !isSeparator(right[i]))
+            ++i;
+        word.append(right.left(i));
+        if (i < right.size() || ++line >= lineCount)
+            break;
+        right = text(lineStart(line), lineStart(line + 1));
+    }
+    return word;
+}
+
+void TPlusMemo::SetModified(bool modified) {
+    modified_ = modified;
+}
+
+// ---- edits ----
+
+void TPlusMemo::Clear() {
+    EditBatch batch(*this);
+    sci(SCI_CLEARALL);
+}
+
+void TPlusMemo::Undo() {
+    EditBatch batch(*this);
+    sci(SCI_UNDO);
+}
+
+void TPlusMemo::Redo() {
+    EditBatch batch(*this);
+    sci(SCI_REDO);
+}
+
+bool TPlusMemo::CanUndo() const {
+    return sci(SCI_CANUNDO) != 0;
+}
+bool TPlusMemo::CanRedo() const {
+    return sci(SCI_CANREDO) != 0;
+}
+
+void TPlusMemo::CutToClipboard() {
+    EditBatch batch(*this);
+    sci(SCI_CUT);
+}
+
+void TPlusMemo::CopyToClipboard() {
+    sci(SCI_COPY);
+}
+
+void TPlusMemo::PasteFromClipboard() {
+    EditBatch batch(*this);
+    sci(SCI_PASTE);
+}
+
+void TPlusMemo::SelectAll() {
+    sci(SCI_SELECTALL);
+    checkSelMove();
+}
+
+bool TPlusMemo::FindTxt(const QString& text, bool forward, bool matchCase, bool wholeWord) {
+    if (text.isEmpty())
+        return false;
+    const QByteArray utf8 = text.toUtf8();
+    sci(SCI_SETSEARCHFLAGS,
+        (matchCase ? SCFIND_MATCHCASE : 0) | (wholeWord ? SCFIND_WHOLEWORD : 0));
+    // A backward search runs from the selection's start towards the beginning of the text.
+    if (forward)
+        sci(SCI_SETTARGETRANGE, static_cast<unsigned long>(sci(SCI_GETSELECTIONEND)),
+            sci(SCI_GETLENGTH));
+    else
+        sci(SCI_SETTARGETRANGE, static_cast<unsigned long>(sci(SCI_GETSELECTIONSTART)), 0);
+    if (SendScintilla(SCI_SEARCHINTARGET, static_cast<uintptr_t>(utf8.size()), utf8.constData()) <
+        0)
+        return false;
+    const long start = sci(SCI_GETTARGETSTART);
+    const long end = sci(SCI_GETTARGETEND);
+    sci(SCI_SETSEL, static_cast<unsigned long>(start), end);
+    sci(SCI_SCROLLRANGE, static_cast<unsigned long>(start), end);
+    checkSelMove();
+    return true;
+}
+
+void TPlusMemo::ScrollInView() {
+    sci(SCI_SCROLLCARET);
+}
+
+// ---- display ----
+
+void TPlusMemo::SetWordWrap(bool on) {
+    wordWrap_ = on;
+    setWrapMode(on ? WrapWord : WrapNone);
+}
+
+void TPlusMemo::SetTabStops(int columns) {
+    tabStops_ = std::max(columns, 1);
+    sci(SCI_SETTABWIDTH, static_cast<unsigned long>(tabStops_));
+}
+
+void TPlusMemo::SetOptions(int options) {
+    options_ = options;
+    setAutoIndent((options & pmoAutoIndent) != 0);
+    // Without a menu of its own the right click goes on to the parent's context menu.
+    setContextMenuPolicy((options & pmoNoDefaultPopup) ? Qt::NoContextMenu
+                                                       : Qt::DefaultContextMenu);
+}
+
+void TPlusMemo::contextMenuEvent(QContextMenuEvent* event) {
+    if (options_ & pmoNoDefaultPopup) {
+        event->ignore();
+        return;
+    }
+    QsciScintilla::contextMenuEvent(event);
+}
+
+void TPlusMemo::SetScrollBars(TScrollStyle style) {
+    const bool horizontal = style == TScrollStyle::ssHorizontal || style == TScrollStyle::ssBoth;
+    const bool vertical = style == TScrollStyle::ssVertical || style == TScrollStyle::ssBoth;
+    sci(SCI_SETHSCROLLBAR, horizontal);
+    sci(SCI_SETVSCROLLBAR, vertical);
+}
+
+void TPlusMemo::SetLineHeight(int pixels) {
+    lineHeight_ = std::max(pixels, 0);
+    applyLineHeight();
+}
+
+void TPlusMemo::applyLineHeight() {
+    // The extra room goes above and below the text; a line is never made lower than its font.
+    sci(SCI_SETEXTRAASCENT, 0);
+    sci(SCI_SETEXTRADESCENT, 0);
+    const int extra = lineHeight_ - static_cast<int>(sci(SCI_TEXTHEIGHT, 0));
+    if (extra > 0) {
+        sci(SCI_SETEXTRAASCENT, static_cast<unsigned long>(extra - extra / 2));
+        sci(SCI_SETEXTRADESCENT, static_cast<unsigned long>(extra / 2));
+    }
+}
+
+void TPlusMemo::SetLeftMargin(int pixels) {
+    sci(SCI_SETMARGINLEFT, 0, std::max(pixels, 0));
+}
+
+void TPlusMemo::SetBorderStyle(bool single) {
+    setFrameStyle(single ? (QFrame::StyledPanel | QFrame::Sunken) : QFrame::NoFrame);
+}
+
+void TPlusMemo::changeEvent(QEvent* event) {
+    QsciScintilla::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        applyFont();
+}
+
+void TPlusMemo::applyFont() {
+    const QFont f = font();
+    const QByteArray family = f.family().toUtf8();
+    const double points = f.pointSizeF() > 0 ? f.pointSizeF() : 10.0;
+    // Every text style takes the font; the margin styles (line numbers) belong to the gutter.
+    auto setStyleFont = [&](unsigned long style) {
+        SendScintilla(SCI_STYLESETFONT, style, family.constData());
+        sci(SCI_STYLESETSIZEFRACTIONAL, style,
+            std::lround(points * double(SC_FONT_SIZE_MULTIPLIER)));
+        sci(SCI_STYLESETBOLD, style, f.bold());
+        sci(SCI_STYLESETITALIC, style, f.italic());
+        sci(SCI_STYLESETUNDERLINE, style, f.underline());
+    };
+    setStyleFont(STYLE_DEFAULT);
+    for (unsigned long style = 0; style < STYLE_DEFAULT; ++style)
+        setStyleFont(style);
+    setStyleFont(STYLE_CONTROLCHAR);
+    if (adapter_)
+        adapter_->applyStyles();
+    applyLineHeight();
+}
+
+// ---- highlighting ----
+
+void TPlusMemo::SetHighlighter(THighlighter* highlighter) {
+    if (highlighter == highlighter_ && (adapter_ != nullptr) == (highlighter != nullptr)) {
+        restyle(); // attaching again colours the text anew
+        return;
+    }
+    if (highlighter_)
+        disconnect(highlighter_, &QObject::destroyed, this, nullptr);
+    delete adapter_;
+    adapter_ = nullptr;
+    highlighter_ = highlighter;
+    applyFont(); // drops the old highlighter's colours
+    if (highlighter_) {
+        adapter_ = new HighlighterAdapter(*this, *highlighter_);
+        adapter_->applyStyles();
+        connect(highlighter_, &QObject::destroyed, this, [this] {
+            delete adapter_;
+            adapter_ = nullptr;
+            highlighter_ = nullptr;
+            restyle();
+        });
+    }
+    restyle();
+}
+
+void TPlusMemo::restyle() {
+    sci(SCI_STARTSTYLING, 0);
+    viewport()->update();
+}
+
+void TPlusMemo::onStyleNeeded(int position) {
+    if (adapter_) {
+        adapter_->styleTo(position);
+        return;
+    }
+    // Plain text: style 0 up to where Scintilla asked, so it stops asking.
+    const long endStyled = sci(SCI_GETENDSTYLED);
+    const long line = sci(SCI_LINEFROMPOSITION, static_cast<unsigned long>(position));
+    const long end =
+        std::max(sci(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line + 1)), endStyled);
+    sci(SCI_STARTSTYLING, static_cast<unsigned long>(endStyled));
+    sci(SCI_SETSTYLING, static_cast<unsigned long>(end - endStyled), 0);
+}
+
+// ---- notifications ----
+
+void TPlusMemo::onModified(int, int modificationType, const char*, int) {
+    if (!(modificationType & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT)))
+        return;
+    if (loading_)
+        return;
+    modified_ = true;
+    if (batch_ > 0)
+        changed_ = true;
+    else
+        emit OnChange();
+}
+
+void TPlusMemo::checkSelMove() {
+    if (batch_ > 0)
+        return; // the batch looks again at its end
+    const long anchor = sci(SCI_GETANCHOR);
+    const long caret = sci(SCI_GETCURRENTPOS);
+    if (anchor == selAnchor_ && caret == selCaret_)
+        return;
+    selAnchor_ = anchor;
+    selCaret_ = caret;
+    emit OnSelMove();
+}
+
+// Scintilla reports a moved selection only when it paints; looking after each key and mouse event
+// tells the user's moves at once.
+void TPlusMemo::keyPressEvent(QKeyEvent* event) {
+    QsciScintilla::keyPressEvent(event);
+    checkSelMove();
+}
+
+void TPlusMemo::mousePressEvent(QMouseEvent* event) {
+    QsciScintilla::mousePressEvent(event);
+    checkSelMove();
+}
+
+void TPlusMemo::mouseMoveEvent(QMouseEvent* event) {
+    QsciScintilla::mouseMoveEvent(event);
+    checkSelMove();
+}
+
+void TPlusMemo::mouseReleaseEvent(QMouseEvent* event) {
+    QsciScintilla::mouseReleaseEvent(event);
+    checkSelMove();
+    if (event->button() != Qt::LeftButton)
+        return;
+    if (std::exchange(skipRelease_, false))
+        return;
+    emit OnClick();
+}
+
+void TPlusMemo::mouseDoubleClickEvent(QMouseEvent* event) {
+    QsciScintilla::mouseDoubleClickEvent(event);
+    checkSelMove();
+    if (event->button() != Qt::LeftButton)
+        return;
+    skipRelease_ = true;
+    emit OnDblClick();
+}
+
+// ---- loading ----
+
+void TPlusMemo::loadUtf8(const QByteArray& utf8Crlf) {
+    EditBatch batch(*this);
+    loading_ = true;
+    // The loaded text is no edit: it goes in without an undo record (which would copy it) and
+    // leaves the history empty.
+    sci(SCI_SETUNDOCOLLECTION, 0);
+    sci(SCI_CLEARALL);
+    SendScintilla(SCI_APPENDTEXT, static_cast<uintptr_t>(utf8Crlf.size()), utf8Crlf.constData());
+    sci(SCI_SETUNDOCOLLECTION, 1);
+    sci(SCI_EMPTYUNDOBUFFER);
+    sci(SCI_SETSAVEPOINT);
+    sci(SCI_GOTOPOS, 0);
+    loading_ = false;
+    modified_ = false;
+    changed_ = true;
+}
+
+// ---- lines ----
+
+bool TPlusLines::LoadFromFile(const QString& path, QString* error) {
+    LoadedText loaded;
+    QString reason;
+    if (!loadTextFile(path, loaded, reason, memo_.format_.codePage)) {
+        if (error)
+            *error = reason;
+        return false;
+    }
+    memo_.format_ = loaded.format;
+    memo_.loadUtf8(loaded.utf8Crlf);
+    return true;
+}
+
+bool TPlusLines::SaveToFile(const QString& path, QString* error) const {
+    // The buffer is handed over in place; nothing edits it while the file is written.
+    const auto* data =
+        static_cast<const char*>(memo_.SendScintillaPtrResult(Sci::SCI_GETCHARACTERPOINTER));
+    const QByteArray content = QByteArray::fromRawData(data, memo_.sci(Sci::SCI_GETLENGTH));
+    QString reason;
+    if (!saveTextFile(path, content, memo_.format_, reason)) {
+        if (error)
+            *error = reason;
+        return false;
+    }
+    return true;
+}
+
+QString TPlusLines::Text() const {
+    const auto* data =
+        static_cast<const char*>(memo_.SendScintillaPtrResult(Sci::SCI_GETCHARACTERPOINTER));
+    return QString::fromUtf8(data, memo_.sci(Sci::SCI_GETLENGTH));
+}
+
+void TPlusLines::SetText(const QString& text) {
+    TPlusMemo::EditBatch batch(memo_);
+    memo_.sci(Sci::SCI_BEGINUNDOACTION);
+    memo_.replaceBytes(0, memo_.sci(Sci::SCI_GETLENGTH), text.toUtf8());
+    memo_.sci(Sci::SCI_ENDUNDOACTION);
+    memo_.sci(Sci::SCI_SETEMPTYSELECTION, 0);
+}
+
+int TPlusLines::Count() const {
+    return static_cast<int>(memo_.sci(Sci::SCI_GETLINECOUNT));
+}
+
+QString TPlusLines::Get(int index) const {
+    if (index < 0 || index >= Count())
+        return {};
+    const auto line = static_cast<unsigned long>(index);
+    return memo_.text(memo_.sci(Sci::SCI_POSITIONFROMLINE, line),
+                      memo_.sci(Sci::SCI_GETLINEENDPOSITION, line));
+}
+
+void TPlusLines::Set(int index, const QString& text) {
+    if (index < 0 || index >= Count())
+        return;
+    TPlusMemo::EditBatch batch(memo_);
+    const auto line = static_cast<unsigned long>(index);
+    memo_.sci(Sci::SCI_BEGINUNDOACTION);
+    memo_.replaceBytes(memo_.sci(Sci::SCI_POSITIONFROMLINE, line),
+                       memo_.sci(Sci::SCI_GETLINEENDPOSITION, line), text.toUtf8());
+    memo_.sci(Sci::SCI_ENDUNDOACTION);
+}

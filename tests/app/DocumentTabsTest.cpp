@@ -1,0 +1,210 @@
+#include "MainFormFixture.h"
+
+#include "app/TabSheet.h"
+#include "platform/Highlighters.h"
+#include "platform/PlusGutter.h"
+#include "platform/PlusMemo.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolBar>
+
+TEST_F(MainFormTest, OpeningAFileMakesAnActiveTabWithGutterAndEditor) {
+    const QString path = makeFile("site/index.html", "<p>hi</p>\r\n");
+    form->IniMemo(path);
+
+    ASSERT_EQ(form->PageCount(), 1);
+    TTabSheet* page = form->ActivePage();
+    EXPECT_EQ(page->Caption(), "index.html");
+    EXPECT_EQ(page->Hint(), path);
+    EXPECT_EQ(page->ImageIndex(), 0);
+    EXPECT_TRUE(qobject_cast<TPlusGutter*>(page->Control(0)));
+    TPlusMemo* memo = form->ActiveMemo();
+    ASSERT_TRUE(memo);
+    EXPECT_EQ(page->Control(1), memo);
+    EXPECT_EQ(form->GetPageMemo(page), memo);
+    EXPECT_EQ(memo->Lines.Text(), "<p>hi</p>\r\n");
+    EXPECT_EQ(memo->Tag(), 1);
+    EXPECT_FALSE(memo->Modified());
+    EXPECT_EQ(form->StatusText(), path);
+    EXPECT_EQ(form->Panel10->text(), path);
+    EXPECT_TRUE(form->Edit1->isEnabled());
+    EXPECT_TRUE(form->Insert1->isEnabled());
+    EXPECT_EQ(form->newestMemo, memo);
+}
+
+TEST_F(MainFormTest, ForwardSlashPathsNameTheTabAfterTheLastSlash) {
+    makeFile("a/b/page.htm");
+    QDir::setCurrent(dir.path());
+    form->IniMemo("a/b/page.htm");
+    ASSERT_EQ(form->PageCount(), 1);
+    EXPECT_EQ(form->ActivePage()->Caption(), "page.htm");
+    EXPECT_EQ(form->ActivePage()->Hint(), dir.filePath("a/b/page.htm"));
+    EXPECT_EQ(form->StatusText(), "a/b/page.htm"); // the path as given
+}
+
+TEST_F(MainFormTest, HighlighterFollowsTheCaptionsExtensionCaseSensitively) {
+    const struct {
+        const char* name;
+        int kind; // 0 none, 1 html, 2 php
+    } cases[] = {{"page.htm", 1},  {"page.HTM", 0},  {"a.xhtml", 1}, {"a.xul", 1},
+                 {"a.inc", 1},     {"s.php", 2},     {"s.php4", 2},  {"script.phtml", 0},
+                 {"style.css", 0}, {"notes.txt", 0}, {"noext", 0}};
+    for (const auto& c : cases) {
+        form->IniMemo(makeFile(QString::fromLatin1(c.name)));
+        THighlighter* expected = c.kind == 1   ? static_cast<THighlighter*>(form->HtmlHighlighter1)
+                                 : c.kind == 2 ? static_cast<THighlighter*>(form->PhpHighlighter1)
+                                               : nullptr;
+        EXPECT_EQ(form->ActiveMemo()->Highlighter(), expected) << c.name;
+    }
+}
+
+TEST_F(MainFormTest, MissingPathOpensNothingAndSaysNothing) {
+    form->IniMemo(dir.filePath("absent.html"));
+    form->IniMemo(dir.path()); // a folder
+    EXPECT_EQ(form->PageCount(), 0);
+    EXPECT_TRUE(ui.calls.isEmpty());
+    EXPECT_FALSE(form->Edit1->isEnabled());
+}
+
+TEST_F(MainFormTest, UnreadableFileIsReportedAndLeavesNoTab) {
+    // /proc/self/mem is a file that exists but fails to read, even for root.
+    const QString path = QStringLiteral("/proc/self/mem");
+    if (!QFile::exists(path))
+        GTEST_SKIP() << "no /proc here";
+    form->IniMemo(path);
+    EXPECT_EQ(form->PageCount(), 0);
+    ASSERT_EQ(ui.callsOf("MessageBox").size(), 1);
+    EXPECT_TRUE(ui.calls[0].text.contains(path));
+    EXPECT_EQ(ui.calls[0].title, "KestroVan Message");
+    EXPECT_EQ(form->newestMemo, nullptr);
+}
+
+TEST_F(MainFormTest, ModifiedMarkerFollowsTheFirstKeystroke) {
+    form->IniMemo(makeFile("page.html"));
+    form->show();
+    TPlusMemo* memo = form->ActiveMemo();
+    EXPECT_EQ(form->ActivePage()->ImageIndex(), 0);
+    QTest::keyClick(memo, Qt::Key_X);
+    EXPECT_TRUE(memo->Modified());
+    EXPECT_EQ(form->ActivePage()->ImageIndex(), 1);
+}
+
+TEST_F(MainFormTest, SwitchWindowWrapsFromTheLastTabToTheFirst) {
+    const QString first = makeFile("one.html");
+    form->IniMemo(first);
+    form->IniMemo(makeFile("two.html"));
+    form->IniMemo(makeFile("three.html"));
+    ASSERT_EQ(form->PageControl1->currentIndex(), 2);
+
+    form->Action("SwitchWindow")->trigger();
+    EXPECT_EQ(form->PageControl1->currentIndex(), 0);
+    EXPECT_EQ(form->StatusText(), first);
+    form->Tab1Click();
+    EXPECT_EQ(form->PageControl1->currentIndex(), 1);
+    EXPECT_EQ(form->Action("SwitchWindow")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Tab));
+}
+
+TEST_F(MainFormTest, OpeningActivatesATabWithoutATabChange) {
+    const QString first = makeFile("one.html");
+    form->IniMemo(first);
+    form->IniMemo(makeFile("two.txt"));
+    form->SetStatusText("unchanged");
+    form->PageControl1->setCurrentIndex(0); // the user picks the first tab
+    EXPECT_EQ(form->StatusText(), first);
+}
+
+TEST_F(MainFormTest, NewPlainTextDocumentShowsTheTextToolbar) {
+    form->show();
+    form->IniMemo(makeFile("notes.txt"));
+    EXPECT_TRUE(form->Panel2->isVisible());
+    EXPECT_FALSE(form->ControlBar1->isVisible());
+    EXPECT_TRUE(form->Action("ViewHTMLToolbar1")->isChecked());
+
+    ASSERT_TRUE(form->OpenDocument(makeFile("Templates/temp.txt"), "Untitled-2.txt"));
+    EXPECT_EQ(form->ActiveCaption(), "Untitled-2.txt");
+    EXPECT_EQ(form->ActivePath(), QDir::currentPath() + "/Untitled-2.txt");
+    EXPECT_TRUE(form->ControlBar1->isVisible());
+    EXPECT_FALSE(form->Panel2->isVisible());
+    EXPECT_TRUE(form->Action("ViewTextToolbar1")->isChecked());
+    EXPECT_TRUE(form->Editcaptitle.Text.isEmpty());
+}
+
+TEST_F(MainFormTest, EditorIsSetUpFromTheSettings) {
+    TIniFile ini = settings();
+    ini.WriteInteger("Options", "IndentSpacing", 3);
+    ini.WriteBool("Options", "iWordWrap", false);
+    ini.WriteBool("Options", "iLineNumbers", false);
+    ini.WriteBool("Options", "iBoldFont", false);
+    ini.WriteBool("Options", "iItalFont", false);
+    ini.WriteInteger("Options", "iFontSize", 14);
+    form->IniMemo(makeFile("a.html"));
+    TPlusMemo* memo = form->ActiveMemo();
+    EXPECT_EQ(memo->TabStops(), 3);
+    EXPECT_FALSE(memo->WordWrap());
+    EXPECT_FALSE(form->newestGutter->LineNumbers());
+    EXPECT_FALSE(memo->font().bold());
+    EXPECT_FALSE(memo->font().italic());
+    EXPECT_EQ(memo->font().pointSize(), 14);
+    EXPECT_EQ(memo->Options() & (pmoAutoIndent | pmoAutoLineBreak | pmoNoDefaultPopup),
+              pmoAutoIndent | pmoAutoLineBreak | pmoNoDefaultPopup);
+}
+
+TEST_F(MainFormTest, CheckCaptionComparesPathsExactly) {
+    const QString path = makeFile("Page.html");
+    form->IniMemo(path);
+    EXPECT_TRUE(form->CheckCaption(path));
+    EXPECT_FALSE(form->CheckCaption(dir.filePath("page.html")));
+}
+
+TEST_F(MainFormTest, SharedHighlighterColourChangeReachesOpenEditors) {
+    TIniFile ini = settings();
+    ini.WriteString("Options", "iKeywordColor", "clred");
+    form->IniMemo(makeFile("a.html"));
+    TPlusMemo* first = form->ActiveMemo();
+    EXPECT_EQ(form->HtmlHighlighter1->HtmlKeyword.Foreground(), clRed);
+
+    ini.WriteString("Options", "iKeywordColor", "0x00FF0000");
+    form->IniMemo(makeFile("b.html"));
+    EXPECT_EQ(form->HtmlHighlighter1->HtmlKeyword.Foreground(), clBlue);
+    // Scintilla colours are 0x00BBGGRR as well.
+    const long keywordStyle = 2;
+    EXPECT_EQ(first->SendScintilla(QsciScintillaBase::SCI_STYLEGETFORE, keywordStyle), clBlue);
+}
+
+TEST_F(MainFormTest, UnreadableColourKeepsTheHighlightersColour) {
+    settings().WriteString("Options", "iCommentColor", "not a colour");
+    const TColor before = form->HtmlHighlighter1->HtmlComment.Foreground();
+    form->IniMemo(makeFile("a.html"));
+    EXPECT_EQ(form->HtmlHighlighter1->HtmlComment.Foreground(), before);
+}
+
+TEST_F(MainFormTest, PhpDocumentsGetBoldFunctionsWhenBoldTagIsOn) {
+    form->IniMemo(makeFile("a.php"));
+    EXPECT_TRUE(form->PhpHighlighter1->PhpFunctions.Style() & fsBold);
+    EXPECT_TRUE(form->PhpHighlighter1->PhpVariables.Style() & fsBold);
+    EXPECT_FALSE(form->PhpHighlighter1->PhpStrings.Style() & fsBold);
+}
+
+TEST_F(MainFormTest, FirstStartShowsTheDefaultPlacementAndCaption) {
+    form->FormShow({"kestrovan"});
+    EXPECT_EQ(form->windowTitle(), "Default Caption");
+    EXPECT_EQ(form->pos(), QPoint(100, 100));
+    EXPECT_FALSE(form->isMaximized());
+    EXPECT_EQ(form->PageCount(), 0);
+    EXPECT_FALSE(form->Edit1->isEnabled());
+    EXPECT_FALSE(form->Insert1->isEnabled());
+    EXPECT_FALSE(form->HistoryMenuItem->menuAction()->isVisible());
+}
+
+TEST_F(MainFormTest, CommandLineArgumentOneIsOpenedAtStart) {
+    const QString path = makeFile("start.html");
+    form->FormShow({"kestrovan", path, makeFile("ignored.html")});
+    ASSERT_EQ(form->PageCount(), 1);
+    EXPECT_EQ(form->ActivePath(), path);
+}

@@ -1,0 +1,274 @@
+#include "MainFormFixture.h"
+
+#include "TestSupport.h"
+#include "app/TabSheet.h"
+#include "platform/PlusMemo.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+
+using testsupport::readBytes;
+
+namespace {
+
+class FileCommandsTest : public MainFormTest {
+protected:
+    // A new document as the New command makes it: origin mark 2.
+    TPlusMemo* newDocument(const QString& caption) {
+        EXPECT_TRUE(form->OpenDocument(makeFile("Templates/temp.html", "<html>\r\n"), caption));
+        form->ActiveMemo()->SetTag(2);
+        return form->ActiveMemo();
+    }
+    TPlusMemo* openFile(const QString& name, const QByteArray& bytes = "old\r\n") {
+        form->IniMemo(makeFile(name, bytes));
+        return form->ActiveMemo();
+    }
+    static void type(TPlusMemo* memo, const QString& text) { memo->SetSelText(text); }
+    QStringList questions() const {
+        QStringList texts;
+        for (const auto& call : ui.callsOf("MessageBox"))
+            texts << call.text;
+        return texts;
+    }
+};
+
+} // namespace
+
+TEST_F(FileCommandsTest, SaveOnAnUntitledDocumentAsksForAFileAndKeepsIt) {
+    TPlusMemo* memo = newDocument("Untitled-1.html");
+    type(memo, "A");
+    const QString target = dir.filePath("site/a.html");
+    QDir().mkpath(dir.filePath("site"));
+    ui.saveFiles.push_back(target);
+    form->FileSave1Click();
+
+    EXPECT_EQ(readBytes(target), "A<html>\r\n");
+    EXPECT_EQ(form->ActiveCaption(), "a.html");
+    EXPECT_EQ(form->ActivePath(), target);
+    EXPECT_EQ(memo->Tag(), 1);
+    EXPECT_FALSE(memo->Modified());
+    EXPECT_EQ(form->ActivePage()->ImageIndex(), 0);
+    ASSERT_EQ(ui.callsOf("SaveFile").size(), 1);
+    EXPECT_EQ(ui.callsOf("SaveFile")[0].title, "Save As");
+    EXPECT_EQ(ui.callsOf("SaveFile")[0].filterIndex, 3);
+
+    type(memo, "B");
+    form->FileSave1Click(); // now without asking
+    EXPECT_EQ(readBytes(target), "BA<html>\r\n");
+    EXPECT_EQ(ui.callsOf("SaveFile").size(), 1);
+}
+
+TEST_F(FileCommandsTest, SaveOfANewDocumentWhoseDialogWasCancelledWritesNothing) {
+    QDir::setCurrent(dir.path());
+    TPlusMemo* memo = newDocument("Untitled-1.html");
+    type(memo, "keep");
+    ui.saveFiles.push_back(QString());
+    form->FileSave1Click();
+    EXPECT_FALSE(QFile::exists(dir.filePath("Untitled-1.html")));
+    EXPECT_TRUE(memo->Modified());
+    EXPECT_EQ(form->ActiveCaption(), "Untitled-1.html");
+}
+
+TEST_F(FileCommandsTest, SaveAsPreselectsTheFilterByTheExactExtension) {
+    const struct {
+        const char* name;
+        int index;
+    } cases[] = {{"a.htm", 3}, {"a.txt", 2}, {"a.xml", 4}, {"a.php", 6}, {"a.HTML", 6},
+                 {"a.css", 7}, {"a.js", 8},  {"a.inc", 9}, {"a.pm", 5}};
+    // Each case keeps the entry of the one before when its extension has none of its own.
+    for (const auto& c : cases) {
+        openFile(QString::fromLatin1(c.name));
+        ui.saveFiles.push_back(QString());
+        form->FileSaveAs1Click();
+        EXPECT_EQ(ui.calls.last().filterIndex, c.index) << c.name;
+        EXPECT_EQ(ui.calls.last().text.section('\n', 0, 0), QString::fromLatin1(c.name));
+    }
+}
+
+TEST_F(FileCommandsTest, SaveWritesBytesAndLineBreaksOfTheFileBack) {
+    TPlusMemo* memo = openFile("unix.html", "one\ntwo\n");
+    memo->SetSelStart(0);
+    type(memo, "0");
+    form->FileSave1Click();
+    EXPECT_EQ(readBytes(dir.filePath("unix.html")), "0one\ntwo\n");
+    EXPECT_TRUE(ui.calls.isEmpty());
+}
+
+TEST_F(FileCommandsTest, AFailedSaveSaysWhyAndKeepsTheDocumentModified) {
+    TPlusMemo* memo = openFile("page.html", "old\r\n");
+    type(memo, "new");
+    // Make the folder unwritable for anyone, root included: put a file where the folder was.
+    const QString path = form->ActivePath();
+    form->ActivePage()->SetHint(dir.filePath("page.html/inner.html"));
+    form->FileSave1Click();
+    EXPECT_TRUE(memo->Modified());
+    EXPECT_EQ(form->ActivePage()->ImageIndex(), 1);
+    ASSERT_EQ(ui.callsOf("MessageBox").size(), 1);
+    EXPECT_TRUE(ui.calls[0].text.contains("inner.html"));
+    EXPECT_EQ(readBytes(path), "old\r\n");
+}
+
+TEST_F(FileCommandsTest, SaveAllGivesAnUntitledDocumentTheChosenFile) {
+    TPlusMemo* memo = newDocument("Untitled-1.html");
+    const QString target = dir.filePath("chosen.html");
+    ui.saveFiles.push_back(target);
+    form->FileSaveAll1Click();
+    EXPECT_EQ(readBytes(target), "<html>\r\n");
+    EXPECT_EQ(form->ActiveCaption(), "chosen.html");
+    EXPECT_EQ(form->ActivePath(), target);
+    EXPECT_EQ(memo->Tag(), 1);
+
+    type(memo, "x");
+    form->FileSaveAll1Click(); // later edits reach the same file without a dialog
+    EXPECT_EQ(readBytes(target), "x<html>\r\n");
+    EXPECT_EQ(ui.callsOf("SaveFile").size(), 1);
+}
+
+TEST_F(FileCommandsTest, SaveAllStopsAtACancelledQuestion) {
+    TPlusMemo* left = openFile("left.html");
+    type(left, "L");
+    TPlusMemo* untitled = newDocument("Untitled-2.html");
+    type(untitled, "U");
+    TPlusMemo* right = openFile("right.html");
+    type(right, "R");
+
+    ui.saveFiles.push_back(QString()); // the untitled document's dialog is cancelled
+    ui.answers.push_back(mbCancel);    // then "Save Untitled-2.html?"
+    form->FileSaveAll1Click();
+
+    EXPECT_EQ(readBytes(dir.filePath("right.html")), "Rold\r\n");
+    EXPECT_EQ(questions(), QStringList{"Save Untitled-2.html?"});
+    EXPECT_TRUE(left->Modified()); // not visited
+    EXPECT_EQ(readBytes(dir.filePath("left.html")), "old\r\n");
+}
+
+TEST_F(FileCommandsTest, ClosingAModifiedFileAsksWithItsPath) {
+    const struct {
+        MsgButton answer;
+        bool closed;
+        QByteArray onDisk;
+    } cases[] = {{mbYes, true, "Xold\r\n"}, {mbNo, true, "old\r\n"}, {mbCancel, false, "old\r\n"}};
+    for (const auto& c : cases) {
+        TPlusMemo* memo = openFile("page.html");
+        type(memo, "X");
+        const QString path = form->ActivePath();
+        ui.answers.push_back(c.answer);
+        form->FileClose1Click();
+        EXPECT_EQ(ui.calls.last().text, "Save changes to " + path + "?");
+        EXPECT_EQ(ui.calls.last().buttons, mbYes | mbNo | mbCancel);
+        EXPECT_EQ(ui.calls.last().icon, MsgIcon::Warning);
+        EXPECT_EQ(form->PageCount(), c.closed ? 0 : 1) << c.answer;
+        EXPECT_EQ(readBytes(path), c.onDisk) << c.answer;
+        while (form->PageCount() > 0)
+            form->RemovePage(form->Page(0));
+    }
+}
+
+TEST_F(FileCommandsTest, CancellingTheFileDialogOfANewDocumentKeepsItOpen) {
+    TPlusMemo* other = openFile("other.html");
+    type(other, "O");
+    TPlusMemo* memo = newDocument("Untitled-2.html");
+    type(memo, "precious");
+    ui.answers.push_back(mbYes);
+    ui.saveFiles.push_back(QString());
+    form->FileCloseAll1Click();
+
+    EXPECT_EQ(questions(), QStringList{"Save Untitled-2.html?"});
+    ASSERT_EQ(form->PageCount(), 2); // Close All stopped at the new document
+    EXPECT_TRUE(memo->Modified());
+    EXPECT_TRUE(memo->Lines.Text().startsWith("precious"));
+    EXPECT_TRUE(form->Edit1->isEnabled());
+}
+
+TEST_F(FileCommandsTest, CloseAllStopsAtTheFirstCancelledTab) {
+    for (const char* name : {"one.html", "two.html", "three.html"})
+        type(openFile(QString::fromLatin1(name)), "X");
+    ui.answers = {mbNo, mbCancel};
+    form->FileCloseAll1Click();
+    ASSERT_EQ(form->PageCount(), 2);
+    EXPECT_EQ(form->Page(0)->Caption(), "one.html");
+    EXPECT_EQ(form->Page(1)->Caption(), "two.html");
+    EXPECT_TRUE(form->Edit1->isEnabled());
+}
+
+TEST_F(FileCommandsTest, CloseAllOfSavedTabsEntersTheNoDocumentState) {
+    openFile("one.html");
+    openFile("two.html");
+    form->FileCloseAll1Click();
+    EXPECT_EQ(form->PageCount(), 0);
+    EXPECT_FALSE(form->Edit1->isEnabled());
+    EXPECT_FALSE(form->Insert1->isEnabled());
+    EXPECT_EQ(form->StatusText(), "");
+    EXPECT_TRUE(ui.calls.isEmpty());
+}
+
+TEST_F(FileCommandsTest, ClosingATabDeletesThePreviewFileBesideItOnly) {
+    openFile("site/page.html");
+    const QString beside = makeFile("site/kestro77564536.html");
+    const QString elsewhere = makeFile("kestro77564536.html");
+    form->FileClose1Click();
+    EXPECT_FALSE(QFile::exists(beside));
+    EXPECT_TRUE(QFile::exists(elsewhere));
+}
+
+TEST_F(FileCommandsTest, ClosingActivatesTheTabThatTakesItsPlace) {
+    openFile("one.html");
+    openFile("two.html");
+    openFile("three.html");
+    form->PageControl1->setCurrentIndex(1);
+    form->FileClose1Click();
+    EXPECT_EQ(form->ActiveCaption(), "three.html");
+    form->FileClose1Click();
+    EXPECT_EQ(form->ActiveCaption(), "one.html");
+}
+
+TEST_F(FileCommandsTest, OpenRefusesAFileThatIsAlreadyOpenAndOpensTheOthers) {
+    const QString open = makeFile("a.html");
+    form->IniMemo(open);
+    const QString other = makeFile("b.html");
+    ui.openFiles.push_back({open, other});
+    form->FileOpen1Click();
+    ASSERT_EQ(ui.callsOf("ShowMessage").size(), 1);
+    EXPECT_EQ(ui.callsOf("ShowMessage")[0].text, open + " is already open!");
+    EXPECT_EQ(form->PageCount(), 2);
+    EXPECT_EQ(form->ActivePath(), other);
+    EXPECT_EQ(QDir::currentPath(), dir.path());
+}
+
+TEST_F(FileCommandsTest, ExitWithSavedTabsClosesWithoutQuestionsOrReopenList) {
+    settings().WriteBool("Options", "iReloadOpenDoc", true);
+    openFile("one.html");
+    form->show();
+    form->FIleExit1Click();
+    EXPECT_EQ(form->PageCount(), 0);
+    EXPECT_FALSE(form->isVisible());
+    QStringList keys;
+    settings().ReadSection("SaveOpen", keys);
+    EXPECT_TRUE(keys.isEmpty());
+    EXPECT_TRUE(ui.calls.isEmpty());
+}
+
+TEST_F(FileCommandsTest, CloseRequestRecordsOpenDocumentsWhileReloadingIsOn) {
+    settings().WriteBool("Options", "iReloadOpenDoc", true);
+    openFile("one.html");
+    openFile("two.html");
+    newDocument("Untitled-3.html");
+    form->show();
+    EXPECT_TRUE(form->close());
+    QStringList lines;
+    settings().ReadSectionValues("SaveOpen", lines);
+    EXPECT_EQ(lines, (QStringList{"two.html=" + dir.filePath("two.html"),
+                                  "one.html=" + dir.filePath("one.html")}));
+    EXPECT_EQ(settings().ReadString("Form", "Caption", ""), form->windowTitle());
+}
+
+TEST_F(FileCommandsTest, CloseRequestStopsAtACancelledQuestion) {
+    type(openFile("one.html"), "X");
+    form->show();
+    ui.answers.push_back(mbCancel);
+    EXPECT_FALSE(form->close());
+    EXPECT_EQ(form->PageCount(), 1);
+    EXPECT_TRUE(form->isVisible());
+}

@@ -1,0 +1,108 @@
+#include "MainFormFixture.h"
+
+#include "app/SingleInstance.h"
+#include "app/TabSheet.h"
+
+#include <QLocalSocket>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+// Runs the real program as a second start next to this process's instance.
+class HandOverTest : public MainFormTest {
+protected:
+    void SetUp() override {
+        MainFormTest::SetUp();
+        ASSERT_TRUE(tmp.isValid());
+        // The lock and the socket live in the temporary folder: keep them private to this test.
+        oldTmp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", tmp.path().toLocal8Bit());
+        instance = std::make_unique<app::SingleInstance>();
+        ASSERT_TRUE(instance->claim());
+        QObject::connect(instance.get(), &app::SingleInstance::copyDataReceived, form.get(),
+                         &TMainForm::WMCopyData);
+    }
+    void TearDown() override {
+        instance.reset();
+        qputenv("TMPDIR", oldTmp);
+        MainFormTest::TearDown();
+    }
+
+    int secondStart(const QStringList& arguments, const QString& workingDir) {
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("TMPDIR", tmp.path());
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        process.setProcessEnvironment(env);
+        process.setWorkingDirectory(workingDir);
+        QSignalSpy finished(&process, &QProcess::finished);
+        process.start(QStringLiteral(KV_BIN_DIR "/kestrovan"), arguments);
+        // The event loop must run meanwhile: this process answers the hand-over.
+        EXPECT_TRUE(finished.wait(20000)) << process.readAllStandardError().toStdString();
+        return process.exitCode();
+    }
+
+    QTemporaryDir tmp;
+    QByteArray oldTmp;
+    std::unique_ptr<app::SingleInstance> instance;
+};
+
+} // namespace
+
+TEST_F(HandOverTest, SecondStartHandsOverArgumentOneAsAFullPath) {
+    const QString path = makeFile("site/page.html");
+    EXPECT_EQ(secondStart({"page.html", makeFile("other.html")}, dir.filePath("site")), 0);
+    ASSERT_EQ(form->PageCount(), 1);
+    EXPECT_EQ(form->ActivePath(), path);
+}
+
+TEST_F(HandOverTest, SecondStartWithoutArgumentChangesNothing) {
+    EXPECT_EQ(secondStart({}, dir.path()), 0);
+    EXPECT_EQ(form->PageCount(), 0);
+}
+
+TEST_F(HandOverTest, SecondStartOfAnOpenFileOpensASecondTab) {
+    const QString path = makeFile("page.html");
+    form->IniMemo(path);
+    EXPECT_EQ(secondStart({path}, dir.path()), 0);
+    ASSERT_EQ(form->PageCount(), 2);
+    EXPECT_EQ(form->Page(1)->Hint(), path);
+}
+
+TEST_F(HandOverTest, OtherMessagesOpenNothingButAreAnswered) {
+    const QString path = makeFile("page.html");
+    for (const quint32 dwData : {quint32(1), app::kOpenFileRequest + 1}) {
+        QLocalSocket socket;
+        socket.connectToServer(app::instanceName());
+        ASSERT_TRUE(socket.waitForConnected(5000));
+        socket.write(app::encodeCopyData({dwData, QFile::encodeName(path)}));
+        QTRY_VERIFY_WITH_TIMEOUT(socket.bytesAvailable() >= 4, 5000);
+    }
+    EXPECT_EQ(form->PageCount(), 0);
+}
+
+TEST(HandOverMessage, EncodesTheCopyDataFieldsAndSplitsAStream) {
+    const QByteArray one = app::encodeCopyData({app::kOpenFileRequest, "/a b/c.html"});
+    EXPECT_EQ(one.left(8), QByteArray("\x40\x49\x05\x00\x0b\x00\x00\x00", 8));
+    QByteArray stream = one + app::encodeCopyData({7, ""}) + one.left(5);
+    auto first = app::takeCopyData(stream);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->dwData, app::kOpenFileRequest);
+    EXPECT_EQ(first->bytes, "/a b/c.html");
+    auto second = app::takeCopyData(stream);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->dwData, 7u);
+    EXPECT_TRUE(second->bytes.isEmpty());
+    EXPECT_FALSE(app::takeCopyData(stream));
+    EXPECT_EQ(stream.size(), 5);
+}
+
+TEST(HandOverMessage, ArgumentOneIsResolvedInTheSecondStartsFolder) {
+    EXPECT_FALSE(app::handOverFor({"kestrovan"}));
+    EXPECT_EQ(app::handOverFor({"kestrovan", ""})->bytes, QByteArray());
+    const auto message = app::handOverFor({"kestrovan", "x.html", "y.html"});
+    EXPECT_EQ(message->dwData, app::kOpenFileRequest);
+    EXPECT_EQ(QFile::decodeName(message->bytes), QDir::current().absoluteFilePath("x.html"));
+}
