@@ -24,14 +24,12 @@ namespace {
 const struct {
     const char* suffix;
     const char* caption;
-} kPhpSamples[] = {{"Info", "PHP Info"},   {"Array", "Array"},
-                   {"Counter", "Counter"}, {"Date", "Date"},
-                   {"Email", "Email"},     {"ForLoop", "For Loop"},
-                   {"Form", "Form"},       {"Length", "Length"},
-                   {"Math", "Math"},       {"Metatags", "Metatags"},
-                   {"OpenRead", "Open/Read"}, {"PatternMatching", "Pattern Matching"},
-                   {"Replace", "Replace"}, {"Time", "Time"},
-                   {"Variable", "Variable"}};
+} kPhpSamples[] = {
+    {"Info", "PHP Info"},     {"Array", "Array"},        {"Counter", "Counter"},
+    {"Date", "Date"},         {"Email", "Email"},        {"ForLoop", "For Loop"},
+    {"Form", "Form"},         {"Length", "Length"},      {"Math", "Math"},
+    {"Metatags", "Metatags"}, {"OpenRead", "Open/Read"}, {"PatternMatching", "Pattern Matching"},
+    {"Replace", "Replace"},   {"Time", "Time"},          {"Variable", "Variable"}};
 
 } // namespace
 
@@ -40,16 +38,36 @@ void TMainForm::ssInserMainPageClick() {
         insertion::newDocument(*this, item->objectName());
 }
 
-void TMainForm::sInsert3TopClick() { insertion::insertFrameSet(*this, FrameLayout::ThreeTop, tagcase::Convert); }
-void TMainForm::sInsert3LeftClick() { insertion::insertFrameSet(*this, FrameLayout::ThreeLeft, tagcase::Convert); }
-void TMainForm::sInsertV2LeftClick() { insertion::insertFrameSet(*this, FrameLayout::V2Left, tagcase::Convert); }
-void TMainForm::sInsertV2RightClick() { insertion::insertFrameSet(*this, FrameLayout::V2Right, tagcase::Convert); }
-void TMainForm::sInsertH2TopClick() { insertion::insertFrameSet(*this, FrameLayout::H2Top, tagcase::Convert); }
-void TMainForm::sInsertH2BottomClick() { insertion::insertFrameSet(*this, FrameLayout::H2Bottom, tagcase::Convert); }
-void TMainForm::sInsertFeedbackFormClick() { insertion::insertFormSample(*this, FormSample::Feedback, tagcase::Convert); }
-void TMainForm::sInsertOrderFormClick() { insertion::insertFormSample(*this, FormSample::Order, tagcase::Convert); }
-void TMainForm::sInsertSurveyFormClick() { insertion::insertFormSample(*this, FormSample::Survey, tagcase::Convert); }
-void TMainForm::sInsertFieldsetFormClick() { insertion::insertFormSample(*this, FormSample::Fieldset, tagcase::Convert); }
+void TMainForm::sInsert3TopClick() {
+    insertion::insertFrameSet(*this, FrameLayout::ThreeTop, tagcase::Convert);
+}
+void TMainForm::sInsert3LeftClick() {
+    insertion::insertFrameSet(*this, FrameLayout::ThreeLeft, tagcase::Convert);
+}
+void TMainForm::sInsertV2LeftClick() {
+    insertion::insertFrameSet(*this, FrameLayout::V2Left, tagcase::Convert);
+}
+void TMainForm::sInsertV2RightClick() {
+    insertion::insertFrameSet(*this, FrameLayout::V2Right, tagcase::Convert);
+}
+void TMainForm::sInsertH2TopClick() {
+    insertion::insertFrameSet(*this, FrameLayout::H2Top, tagcase::Convert);
+}
+void TMainForm::sInsertH2BottomClick() {
+    insertion::insertFrameSet(*this, FrameLayout::H2Bottom, tagcase::Convert);
+}
+void TMainForm::sInsertFeedbackFormClick() {
+    insertion::insertFormSample(*this, FormSample::Feedback, tagcase::Convert);
+}
+void TMainForm::sInsertOrderFormClick() {
+    insertion::insertFormSample(*this, FormSample::Order, tagcase::Convert);
+}
+void TMainForm::sInsertSurveyFormClick() {
+    insertion::insertFormSample(*this, FormSample::Survey, tagcase::Convert);
+}
+void TMainForm::sInsertFieldsetFormClick() {
+    insertion::insertFormSample(*this, FormSample::Fieldset, tagcase::Convert);
+}
 
 void TMainForm::addPhpSamples(QMenu* menu, const char* prefix) {
     for (const auto& sample : kPhpSamples)
@@ -108,12 +126,16 @@ void TMainForm::buildInsertionPages(QTabWidget* pages) {
     addItem(lists, "PopAddLine", S("Add Line"));
     toolButton(common, "TBList", S("List"), S("List"), lists);
     QMenu* frames = dropDown("PopMenuFrames", this);
-    for (const auto& [name, caption] :
-         {std::pair{"PopFrame3Top", "3 Top"}, {"PopFrame3Left", "3 Left"},
-          {"PopFrameV2Left", "V2 Left"}, {"PopFrameV2Right", "V2 Right"},
-          {"PopFrameH2Top", "H2 Top"}, {"PopFrameH2Bottom", "H2 Bottom"},
-          {"PopFrameTag", "Frame tag"}, {"PopNoFrames", "No Frames"},
-          {"PopiFrame", "iFrames"}, {"PopBaseTarget", "Base Target"}})
+    for (const auto& [name, caption] : {std::pair{"PopFrame3Top", "3 Top"},
+                                        {"PopFrame3Left", "3 Left"},
+                                        {"PopFrameV2Left", "V2 Left"},
+                                        {"PopFrameV2Right", "V2 Right"},
+                                        {"PopFrameH2Top", "H2 Top"},
+                                        {"PopFrameH2Bottom", "H2 Bottom"},
+                                        {"PopFrameTag", "Frame tag"},
+                                        {"PopNoFrames", "No Frames"},
+                                        {"PopiFrame", "iFrames"},
+                                        {"PopBaseTarget", "Base Target"}})
         addItem(frames, name, QString::fromLatin1(caption));
     toolButton(common, "TBFrame", S("Frame"), S("Frame"), frames);
 
@@ -140,12 +162,19 @@ void TMainForm::buildInsertionPages(QTabWidget* pages) {
     addItem(samples, "PopSurveyForm", S("Survey Form"));
     addItem(samples, "PopFieldsetForm", S("Fieldset Form"));
     toolButton(forms, "TBFormSamples", S("Form Samples"), S("Samples"), samples);
-    for (const auto& [name, hint] :
-         {std::pair{"TBForm", "Insert Form"}, {"TBTextField", "Text"}, {"TBTextArea", "Textarea"},
-          {"TBDropDown", "Dropdown"}, {"TBFieldSet", "Fieldset"}, {"TBPassword", "Password"},
-          {"TBRadio", "Radio"}, {"TBCheckBox", "Checkbox"}, {"TBSubmit", "Submit"},
-          {"TBReset", "Reset"}, {"TBImageButton", "Image"}, {"TBFile", "File"},
-          {"TBHidden", "Hidden"}})
+    for (const auto& [name, hint] : {std::pair{"TBForm", "Insert Form"},
+                                     {"TBTextField", "Text"},
+                                     {"TBTextArea", "Textarea"},
+                                     {"TBDropDown", "Dropdown"},
+                                     {"TBFieldSet", "Fieldset"},
+                                     {"TBPassword", "Password"},
+                                     {"TBRadio", "Radio"},
+                                     {"TBCheckBox", "Checkbox"},
+                                     {"TBSubmit", "Submit"},
+                                     {"TBReset", "Reset"},
+                                     {"TBImageButton", "Image"},
+                                     {"TBFile", "File"},
+                                     {"TBHidden", "Hidden"}})
         toolButton(forms, name, QString::fromLatin1(hint), QString::fromLatin1(hint));
 
     QToolBar* css = page("ToolBar10", "CSS");
@@ -157,11 +186,13 @@ void TMainForm::buildInsertionPages(QTabWidget* pages) {
     QMenu* phpSamples = dropDown("PopupMenuPHP", this);
     addPhpSamples(phpSamples, "PopPHP");
     toolButton(php, "TBPhpScripts", S("PHP Scripts"), S("Scripts"), phpSamples);
-    for (const auto& [name, hint, text] :
-         {std::tuple{"TBPhpTags", "Tags", "<?php"}, {"TBPhpIf", "if Statement", "if"},
-          {"TBPhpElse", "else Statement", "else"}, {"TBPhpSwitch", "switch Statement", "switch"},
-          {"TBPhpFor", "for Loop", "for"}, {"TBPhpWhile", "while Loop", "while"},
-          {"TBPhpInclude", "Include", "include"}})
+    for (const auto& [name, hint, text] : {std::tuple{"TBPhpTags", "Tags", "<?php"},
+                                           {"TBPhpIf", "if Statement", "if"},
+                                           {"TBPhpElse", "else Statement", "else"},
+                                           {"TBPhpSwitch", "switch Statement", "switch"},
+                                           {"TBPhpFor", "for Loop", "for"},
+                                           {"TBPhpWhile", "while Loop", "while"},
+                                           {"TBPhpInclude", "Include", "include"}})
         toolButton(php, name, QString::fromLatin1(hint), QString::fromLatin1(text));
 }
 
