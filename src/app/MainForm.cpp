@@ -1,6 +1,10 @@
 #include "app/MainForm.h"
 
 #include "app/TabSheet.h"
+#include "dialogs/AboutDialog.h"
+#include "dialogs/StartKestro.h"
+#include "documents/IndentDialog.h"
+#include "documents/SearchDialogs.h"
 #include "platform/Highlighters.h"
 #include "platform/Ui.h"
 #include "settings/SettingsLocation.h"
@@ -27,6 +31,8 @@ TMainForm::TMainForm(Ui& ui, const QString& exePath, QWidget* parent)
     buildWindow();
     buildMenus();
     buildInsertionPages(insertionPages_);
+    buildToolBars(qobject_cast<QBoxLayout*>(Panel2->layout()));
+    createDialogs();
     connectCommands();
 }
 
@@ -111,17 +117,35 @@ void TMainForm::buildWindow() {
     PopupMenuControlLine->setObjectName(QStringLiteral("PopupMenuControlLine"));
 }
 
+void TMainForm::createDialogs() {
+    FindDialog = new TFindDialog(*this, this);
+    ReplaceDialog = new TReplaceDialog(*this, this);
+    IndentDialog = new TIndentDialog(*this, this);
+    AboutDialog = new TAboutDialog(*this, this);
+    StartKestro = new TStartKestro(*this, this);
+    connect(StartKestro, &TStartKestro::IntroHtmlPageRequested, this, [this] {
+        if (QAction* item = Action(QStringLiteral("IntroHtmlPage")))
+            item->trigger();
+    });
+}
+
 void TMainForm::connectCommands() {
-    on("FileOpen1", &TMainForm::FileOpen1Click);
-    on("FileClose1", &TMainForm::FileClose1Click);
-    on("FileCloseAll1", &TMainForm::FileCloseAll1Click);
-    on("FileSave1", &TMainForm::FileSave1Click);
-    on("FileSaveAll1", &TMainForm::FileSaveAll1Click);
-    on("FileSaveAs1", &TMainForm::FileSaveAs1Click);
-    on("FIleExit1", &TMainForm::FIleExit1Click);
-    on("SwitchWindow", &TMainForm::Tab1Click);
+    onEach(&TMainForm::FileOpen1Click, {"FileOpen1", "ToolButton2", "ToolButton29"});
+    onEach(&TMainForm::FileClose1Click, {"FileClose1", "PopClose"});
+    onEach(&TMainForm::FileCloseAll1Click, {"FileCloseAll1", "PopCloseAll"});
+    onEach(&TMainForm::FileSave1Click, {"FileSave1", "PopSave", "ToolButton3", "ToolButton30"});
+    onEach(&TMainForm::FileSaveAll1Click,
+           {"FileSaveAll1", "PopSaveAll", "ToolButton4", "ToolButton31"});
+    onEach(&TMainForm::FileSaveAs1Click, {"FileSaveAs1", "PopSaveAs"});
+    onEach(&TMainForm::FIleExit1Click, {"FIleExit1", "ToolButtonExit"});
+    onEach(&TMainForm::Tab1Click, {"SwitchWindow"});
+    onEach(&TMainForm::HelpAboutClick, {"HelpAbout"});
     connectEditCommands();
     connectInsertCommands();
+}
+
+void TMainForm::HelpAboutClick() {
+    ui_.ExecDialog(*AboutDialog);
 }
 
 QAction* TMainForm::Action(const QString& objectName) const {

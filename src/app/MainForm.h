@@ -7,6 +7,12 @@
 #include <QStringList>
 
 class QAction;
+class QBoxLayout;
+class TAboutDialog;
+class TFindDialog;
+class TIndentDialog;
+class TReplaceDialog;
+class TStartKestro;
 class QLabel;
 class QMenu;
 class QTabWidget;
@@ -76,6 +82,12 @@ public:
     QMenu* Tab1 = nullptr;
     QMenu* PopupMenuEditor = nullptr;
     QMenu* PopupMenuControlLine = nullptr;
+    TFindDialog* FindDialog = nullptr;
+    TReplaceDialog* ReplaceDialog = nullptr;
+    // The program's dialogs, made once at start in their fixed order.
+    TIndentDialog* IndentDialog = nullptr;
+    TAboutDialog* AboutDialog = nullptr;
+    TStartKestro* StartKestro = nullptr;
     THtmlHighlighter* HtmlHighlighter1 = nullptr;
     TPhpHighlighter* PhpHighlighter1 = nullptr;
 
@@ -124,6 +136,21 @@ public slots:
     void EditAllLowerCaseClick();
     void sEditSelectUpperCase1Click();
     void sEditSelectLowerCaseClick();
+    void EditUndo1Click();
+    void EditRedo1Click();
+    void EditCut1Click();
+    void EditCopy1Click();
+    void EditPaste1Click();
+    void EditSellectAll1Click();
+    void EditClearAll1Click();
+    void EditWordWrap1Click();
+    void EditFind1Click();
+    void EditReplace1Click();
+    void sEditIncreaseIndent1Click();
+    void Edit1Click();
+    void PopupMenuEditorPopup();
+    void pQuickEditClick();
+    void HelpAboutClick();
     void memoChange();
     void memoClick();
     void memoDblClick();
@@ -156,8 +183,11 @@ private:
     QMenu* subMenu(QMenu* parent, const char* name, const QString& caption);
     QAction* addItem(QMenu* menu, const char* name, const QString& caption,
                      const char* shortcut = nullptr);
-    // Connects the entries of that name (menu items, tool buttons) to a handler.
-    void on(const char* name, void (TMainForm::*handler)());
+    // Connects every entry that carries one command to its handler.
+    void onEach(void (TMainForm::*handler)(), std::initializer_list<const char*> names);
+    void buildEditorPopup();
+    void buildToolBars(QBoxLayout* htmlPane);
+    void createDialogs();
     void showPath(const QString& path);
     void enableDocumentCommands();
     void useTextToolbar(bool text);

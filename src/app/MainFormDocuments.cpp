@@ -216,7 +216,6 @@ void TMainForm::Tab1Click() {
 
 void TMainForm::memoClick() {}
 void TMainForm::memoDblClick() {}
-void TMainForm::memoSelMove() {}
 
 void TMainForm::showPath(const QString& path) {
     StatusBar1->setText(path);

@@ -106,6 +106,12 @@ void TMainForm::buildInsertionPages(QTabWidget* pages) {
         return bar;
     };
 
+    popMenuNew_ = dropDown("PopMenuNew", this);
+    addItem(popMenuNew_, "PopHTML", S("HTML Page"));
+    addItem(popMenuNew_, "PopPlainText", S("Plain Text"));
+    addItem(popMenuNew_, "PopStyleSheet", S("Style Sheet"));
+    addItem(popMenuNew_, "PopPHPScript", S("PHP Script"));
+
     QToolBar* common = page("ToolBar5", "Common");
     toolButton(common, "TBBreak", S("Break (Ctrl+Enter)"), S("br"));
     toolButton(common, "TBNonBreakingSpace", S("Non Breaking Space (Ctrl+Alt+Space)"), S("nbsp"));
@@ -198,14 +204,8 @@ void TMainForm::buildInsertionPages(QTabWidget* pages) {
 
 void TMainForm::connectInsertCommands() {
     addPhpSamples(phpScriptsMenu_, "sssInsertPHP");
-    QMenu* newMenu = dropDown("PopMenuNew", this);
-    addItem(newMenu, "PopHTML", QStringLiteral("HTML Page"));
-    addItem(newMenu, "PopPlainText", QStringLiteral("Plain Text"));
-    addItem(newMenu, "PopStyleSheet", QStringLiteral("Style Sheet"));
-    addItem(newMenu, "PopPHPScript", QStringLiteral("PHP Script"));
-    popMenuNew_ = newMenu;
     for (const QString& name : insertion::newDocumentComponentNames())
-        on(name.toLatin1().constData(), &TMainForm::ssInserMainPageClick);
+        onEach(&TMainForm::ssInserMainPageClick, {name.toLatin1().constData()});
 
     // Every entry of a tag command: its main menu item(s), tool button and drop-down item.
     const std::pair<TagCommand, std::initializer_list<const char*>> entries[] = {
@@ -264,7 +264,7 @@ void TMainForm::connectInsertCommands() {
         for (const char* other : others)
             names << QString::fromLatin1(other);
         for (const QString& name : names)
-            if (QAction* action = Action(name))
+            for (QAction* action : findChildren<QAction*>(name))
                 connect(action, &QAction::triggered, this,
                         [this, command = command] { insertion::run(*this, command); });
     }
@@ -282,6 +282,5 @@ void TMainForm::connectInsertCommands() {
         {&TMainForm::sInsertFieldsetFormClick, {"sInsertFieldsetForm", "PopFieldsetForm"}},
     };
     for (const auto& [handler, names] : structures)
-        for (const char* name : names)
-            on(name, handler);
+        onEach(handler, names);
 }

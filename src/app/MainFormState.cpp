@@ -3,6 +3,7 @@
 
 #include "app/SingleInstance.h"
 #include "app/TabSheet.h"
+#include "dialogs/StartKestro.h"
 #include "documents/FileDialogs.h"
 #include "platform/IniFile.h"
 #include "platform/Ui.h"
@@ -142,4 +143,6 @@ void TMainForm::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void TMainForm::showStartDialog() {}
+void TMainForm::showStartDialog() {
+    ui_.ExecDialog(*StartKestro);
+}

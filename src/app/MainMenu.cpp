@@ -236,7 +236,8 @@ void TMainForm::buildMenus() {
     addItem(Tab1, "TurfView", S("TurfView"), "Ctrl+Shift+V");
 }
 
-void TMainForm::on(const char* name, void (TMainForm::*handler)()) {
-    if (QAction* action = Action(QString::fromLatin1(name)))
-        connect(action, &QAction::triggered, this, handler);
+void TMainForm::onEach(void (TMainForm::*handler)(), std::initializer_list<const char*> names) {
+    for (const char* name : names)
+        for (QAction* action : findChildren<QAction*>(QString::fromLatin1(name)))
+            connect(action, &QAction::triggered, this, handler);
 }

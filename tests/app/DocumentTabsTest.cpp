@@ -1,11 +1,13 @@
 #include "MainFormFixture.h"
 
 #include "app/TabSheet.h"
+#include "dialogs/StartKestro.h"
 #include "platform/Highlighters.h"
 #include "platform/PlusGutter.h"
 #include "platform/PlusMemo.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -191,8 +193,14 @@ TEST_F(MainFormTest, PhpDocumentsGetBoldFunctionsWhenBoldTagIsOn) {
     EXPECT_FALSE(form->PhpHighlighter1->PhpStrings.Style() & fsBold);
 }
 
-TEST_F(MainFormTest, FirstStartShowsTheDefaultPlacementAndCaption) {
+TEST_F(MainFormTest, FirstStartShowsTheDefaultPlacementCaptionAndStartDialog) {
+    ui.dialogs.push_back([](QDialog&) { return int(QDialog::Rejected); });
     form->FormShow({"kestrovan"});
+    ASSERT_EQ(ui.calls.size(), 2);
+    EXPECT_EQ(ui.calls[0].kind, "ShowMessage"); // no help file beside this executable
+    EXPECT_EQ(ui.calls[0].text, "Help file not found\n" + dir.filePath("kestrovan.chm"));
+    EXPECT_EQ(ui.calls[1].kind, "ExecDialog");
+    EXPECT_EQ(ui.calls[1].title, form->StartKestro->objectName());
     EXPECT_EQ(form->windowTitle(), "Default Caption");
     EXPECT_EQ(form->pos(), QPoint(100, 100));
     EXPECT_FALSE(form->isMaximized());
