@@ -1,6 +1,6 @@
 #include "documents/QuickEdit.h"
 
-#include "documents/AsciiCase.h"
+#include "platform/AsciiCase.h"
 #include "platform/PlusMemo.h"
 
 #include <iterator>
@@ -50,7 +50,7 @@ QuickEditKind quickEditKindAt(const QString& text, int caret) {
     const QStringView tag = QStringView(text).mid(start);
     for (const TagPattern& pattern : kPatterns) {
         if (tag.size() < pattern.text.size() ||
-            lowerAscii(tag.left(pattern.text.size())) != pattern.text)
+            lowerAscii(tag.left(pattern.text.size()).toString()) != pattern.text)
             continue;
         if (pattern.isTagName && tag.size() > pattern.text.size() &&
             isNameChar(tag[pattern.text.size()]))

@@ -1,6 +1,6 @@
 #include "documents/SearchReplace.h"
 
-#include "documents/AsciiCase.h"
+#include "platform/AsciiCase.h"
 #include "platform/PlusMemo.h"
 
 namespace documents {

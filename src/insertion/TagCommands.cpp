@@ -1,4 +1,5 @@
 #include "insertion/TagCommands.h"
+#include "platform/AsciiCase.h"
 
 #include <QLatin1String>
 
@@ -146,13 +147,6 @@ QString text(const char* latin1) {
 
 } // namespace
 
-QString asciiUpper(QString text) {
-    for (QChar& c : text)
-        if (c >= u'a' && c <= u'z')
-            c = QChar(c.unicode() - (u'a' - u'A'));
-    return text;
-}
-
 InsertMode insertMode(TagCommand command) {
     return spec(command).mode;
 }
@@ -169,7 +163,7 @@ TagEdit tagEdit(TagCommand command, const QString& selected, bool upperCase) {
     const QString close = text(chooseUpper ? s.upperClose : s.close);
 
     const auto cased = [upperWhole](QString result) {
-        return upperWhole ? asciiUpper(std::move(result)) : result;
+        return upperWhole ? upperAscii(std::move(result)) : result;
     };
     switch (s.mode) {
     case InsertMode::Wrap:

@@ -97,7 +97,4 @@ QString handlerName(TagCommand command);
 // The command of a handler name, or of the main menu item it is named after ("sInsertBold1").
 std::optional<TagCommand> tagCommandFor(QStringView handlerOrItemName);
 
-// Upper-cases the ASCII letters only; every other character stays, so lengths never change.
-QString asciiUpper(QString text);
-
 } // namespace insertion

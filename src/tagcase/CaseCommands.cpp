@@ -1,4 +1,5 @@
 #include "tagcase/CaseCommands.h"
+#include "platform/AsciiCase.h"
 
 #include "platform/DocumentHost.h"
 #include "platform/PlusMemo.h"

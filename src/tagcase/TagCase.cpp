@@ -1,5 +1,7 @@
 #include "tagcase/TagCase.h"
 
+#include "platform/AsciiCase.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -39,22 +41,8 @@ constexpr std::array<std::string_view, 212> kTagTokens = {
 };
 // clang-format on
 
-char16_t toUpper(char16_t c) {
-    return c >= u'a' && c <= u'z' ? char16_t(c - 32) : c;
-}
-char16_t toLower(char16_t c) {
-    return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c;
-}
-
 // Plain loops and arrays throughout: a page of several megabytes must convert quickly even in an
 // unoptimised build.
-template <char16_t (*map)(char16_t)> QString mapLetters(const QString& text) {
-    QString result = text;
-    auto* d = reinterpret_cast<char16_t*>(result.data());
-    for (qsizetype i = 0, size = result.size(); i < size; ++i)
-        d[i] = map(d[i]);
-    return result;
-}
 
 constexpr std::size_t longestToken() {
     std::size_t longest = 0;
@@ -105,8 +93,8 @@ TokenIndex::TokenIndex(bool toUpperCase) {
         word.length = qsizetype(token.size());
         for (std::size_t i = 0; i < token.size(); ++i) {
             const char16_t lower = char16_t(token[i]);
-            word.pattern[i] = toUpperCase ? lower : toUpper(lower);
-            word.replacement[i] = toUpperCase ? toUpper(lower) : lower;
+            word.pattern[i] = toUpperCase ? lower : upperAscii(lower);
+            word.replacement[i] = toUpperCase ? upperAscii(lower) : lower;
         }
         buckets[bucketOf(word.pattern[0], word.pattern[1])].push_back(std::uint8_t(w));
     }
@@ -163,13 +151,6 @@ QString TokenIndex::apply(const QString& text) const {
 }
 
 } // namespace
-
-QString upperAscii(const QString& text) {
-    return mapLetters<toUpper>(text);
-}
-QString lowerAscii(const QString& text) {
-    return mapLetters<toLower>(text);
-}
 
 std::span<const std::string_view> tagTokens() {
     return kTagTokens;

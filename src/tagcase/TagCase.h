@@ -8,9 +8,6 @@
 // Letter case of markup. Only ASCII letters are mapped, so a text never changes length.
 namespace tagcase {
 
-QString upperAscii(const QString& text);
-QString lowerAscii(const QString& text);
-
 // The tag and attribute words the tag conversions rewrite, lower case, in the order they are
 // applied. Where one word holds another, the longer comes first.
 std::span<const std::string_view> tagTokens();

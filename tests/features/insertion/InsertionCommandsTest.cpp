@@ -1,4 +1,5 @@
 #include "insertion/InsertionCommands.h"
+#include "platform/AsciiCase.h"
 
 #include "../../support/TestSupport.h"
 #include "platform/DocumentHost.h"
@@ -86,7 +87,7 @@ private:
 
 // Stands in for the tag case conversion, so that a test sees where it ran.
 QString markConverted(const QString& text) {
-    return insertion::asciiUpper(text);
+    return upperAscii(text);
 }
 
 TEST(TagCommandRun, EditsTheActiveDocumentAndPlacesTheCaret) {
@@ -219,8 +220,8 @@ TEST(FrameSetCommand, UpperCaseModeConvertsTheWholeDocument) {
     TPlusMemo& memo = host.openText(QStringLiteral("<p>old</p>\r\n</html>"), 12);
     insertion::insertFrameSet(host, FrameLayout::H2Top, markConverted);
     const QString layout = insertion::frameSetText(FrameLayout::H2Top);
-    EXPECT_EQ(memo.Lines.Text(), insertion::asciiUpper(QStringLiteral("<p>old</p>\r\n") + layout +
-                                                       QStringLiteral("</noframes>\r\n</html>")));
+    EXPECT_EQ(memo.Lines.Text(), upperAscii(QStringLiteral("<p>old</p>\r\n") + layout +
+                                            QStringLiteral("</noframes>\r\n</html>")));
     // The end tag after the caret grew, the text before it did not.
     EXPECT_EQ(memo.SelStart(), 12 + layout.size());
 }

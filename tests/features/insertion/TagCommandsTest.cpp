@@ -1,4 +1,5 @@
 #include "insertion/TagCommands.h"
+#include "platform/AsciiCase.h"
 
 #include <gtest/gtest.h>
 
@@ -204,7 +205,7 @@ TEST(TagCommands, HandlerAndMenuItemNamesFindTheirCommand) {
 }
 
 TEST(TagCommands, AsciiUpperLeavesOtherLettersAlone) {
-    EXPECT_EQ(insertion::asciiUpper(QStringLiteral("a-z é ß {}")), QStringLiteral("A-Z é ß {}"));
+    EXPECT_EQ(upperAscii(QStringLiteral("a-z é ß {}")), QStringLiteral("A-Z é ß {}"));
 }
 
 } // namespace

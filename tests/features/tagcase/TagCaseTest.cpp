@@ -1,4 +1,5 @@
 #include "tagcase/TagCase.h"
+#include "platform/AsciiCase.h"
 
 #include <QStringList>
 
