@@ -26,6 +26,7 @@ TMainForm::TMainForm(Ui& ui, const QString& exePath, QWidget* parent)
     PhpHighlighter1 = new TPhpHighlighter(this);
     buildWindow();
     buildMenus();
+    buildInsertionPages(insertionPages_);
     connectCommands();
 }
 
@@ -49,8 +50,14 @@ void TMainForm::buildWindow() {
 
     Panel2 = new QWidget(central);
     Panel2->setObjectName(QStringLiteral("Panel2"));
-    Panel2->setFixedHeight(52);
+    auto* htmlPane = new QHBoxLayout(Panel2);
+    htmlPane->setContentsMargins(0, 0, 0, 0);
+    auto* PageControl3 = new QTabWidget(Panel2);
+    PageControl3->setObjectName(QStringLiteral("PageControl3"));
+    PageControl3->setDocumentMode(true);
+    htmlPane->addWidget(PageControl3, 1);
     layout->addWidget(Panel2);
+    insertionPages_ = PageControl3;
 
     PageControl1 = new QTabWidget;
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
@@ -113,6 +120,8 @@ void TMainForm::connectCommands() {
     on("FileSaveAs1", &TMainForm::FileSaveAs1Click);
     on("FIleExit1", &TMainForm::FIleExit1Click);
     on("SwitchWindow", &TMainForm::Tab1Click);
+    connectEditCommands();
+    connectInsertCommands();
 }
 
 QAction* TMainForm::Action(const QString& objectName) const {

@@ -107,6 +107,23 @@ public slots:
     void FileSaveAs1Click();
     void FileSaveAll1Click();
     void FIleExit1Click();
+    void ssInserMainPageClick();
+    void sInsert3TopClick();
+    void sInsert3LeftClick();
+    void sInsertV2LeftClick();
+    void sInsertV2RightClick();
+    void sInsertH2TopClick();
+    void sInsertH2BottomClick();
+    void sInsertFeedbackFormClick();
+    void sInsertOrderFormClick();
+    void sInsertSurveyFormClick();
+    void sInsertFieldsetFormClick();
+    void sEditTagstoUpperCaseClick();
+    void sEditTagstoLowerCaseClick();
+    void EditAllUpperCaseClick();
+    void EditAllLowerCaseClick();
+    void sEditSelectUpperCase1Click();
+    void sEditSelectLowerCaseClick();
     void memoChange();
     void memoClick();
     void memoDblClick();
@@ -129,6 +146,13 @@ private:
     void buildWindow();
     void buildMenus();
     void connectCommands();
+    void connectInsertCommands();
+    void connectEditCommands();
+    void buildInsertionPages(QTabWidget* pages);
+    void addPhpSamples(QMenu* menu, const char* prefix);
+    QMenu* dropDown(const char* name, QWidget* parent);
+    QAction* toolButton(QToolBar* bar, const char* name, const QString& hint, const QString& text,
+                        QMenu* dropDownMenu = nullptr);
     QMenu* subMenu(QMenu* parent, const char* name, const QString& caption);
     QAction* addItem(QMenu* menu, const char* name, const QString& caption,
                      const char* shortcut = nullptr);
@@ -154,6 +178,8 @@ private:
     QString settingsPath_;
     QMenu* pageControlPopup_ = nullptr;
     QMenu* phpScriptsMenu_ = nullptr;
+    QMenu* popMenuNew_ = nullptr;
+    QTabWidget* insertionPages_ = nullptr;
     bool activatingQuietly_ = false;
     int saveFilterIndex_ = 1;
     QWidget* BlankPanel_ = nullptr;

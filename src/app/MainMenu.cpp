@@ -73,8 +73,8 @@ void TMainForm::buildMenus() {
     addItem(selectCase, "sEditTagstoLowerCase", S("Tags to Lower Case"));
     addItem(selectCase, "EditAllUpperCase", S("All Upper Case"));
     addItem(selectCase, "EditAllLowerCase", S("All Lower Case"));
-    addItem(selectCase, "EditSelecttoUpperCase", S("Select to Upper Case"), "Ctrl+Alt+U");
-    addItem(selectCase, "EditSelecttoLowerCase", S("Select to Lower Case"), "Ctrl+Alt+L");
+    addItem(selectCase, "sEditSelectUpperCase1", S("Select to Upper Case"), "Ctrl+Alt+U");
+    addItem(selectCase, "sEditSelectLowerCase", S("Select to Lower Case"), "Ctrl+Alt+L");
     Edit1->addSeparator();
     addItem(Edit1, "EditClearAll1", S("C&lear All"));
     addItem(Edit1, "sEditIncreaseIndent1", S("Resize Indent..."));

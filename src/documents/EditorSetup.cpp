@@ -20,8 +20,6 @@ std::optional<TColor> readColor(const TIniFile& ini, const char* key) {
 
 // Flat style draws the gutter like the page around it; otherwise in the desktop's button colours.
 constexpr TColor kFlatGutterBackground = 0xF7F7F7;
-constexpr TColor cl3DDkShadow = TColor(0x80000015);
-constexpr TColor clBtnFace = TColor(0x8000000F);
 
 } // namespace
 

@@ -24,7 +24,7 @@ QString frameSetText(FrameLayout layout) {
     switch (layout) {
     case FrameLayout::ThreeTop:
         text = lines({
-            R"(<frameset rows="80," cols="*" frameborder="NO" border="0" framespacing="0">)",
+            R"(<frameset rows="80,*" cols="*" frameborder="NO" border="0" framespacing="0">)",
             "\t"
             R"(<frame src="UntitledFrame1.html" name="topframe">)",
             "\t"
@@ -89,7 +89,7 @@ QString frameSetText(FrameLayout layout) {
         break;
     case FrameLayout::H2Bottom:
         text = lines({
-            R"(<frameset rows="*,80*" frameborder="NO" border="0" framespacing="0">)",
+            R"(<frameset rows="*,80" frameborder="NO" border="0" framespacing="0">)",
             "\t"
             R"(<frame src="UntitledFrame1.html"  name="mainframe">)",
             "\t"

@@ -56,7 +56,7 @@ TEST_F(FileCommandsTest, SaveOnAnUntitledDocumentAsksForAFileAndKeepsIt) {
 
     type(memo, "B");
     form->FileSave1Click(); // now without asking
-    EXPECT_EQ(readBytes(target), "BA<html>\r\n");
+    EXPECT_EQ(readBytes(target), "AB<html>\r\n");
     EXPECT_EQ(ui.callsOf("SaveFile").size(), 1);
 }
 

@@ -100,9 +100,11 @@ TEST(HandOverMessage, EncodesTheCopyDataFieldsAndSplitsAStream) {
 }
 
 TEST(HandOverMessage, ArgumentOneIsResolvedInTheSecondStartsFolder) {
+    QTemporaryDir folder;
+    QDir::setCurrent(folder.path());
     EXPECT_FALSE(app::handOverFor({"kestrovan"}));
     EXPECT_EQ(app::handOverFor({"kestrovan", ""})->bytes, QByteArray());
     const auto message = app::handOverFor({"kestrovan", "x.html", "y.html"});
     EXPECT_EQ(message->dwData, app::kOpenFileRequest);
-    EXPECT_EQ(QFile::decodeName(message->bytes), QDir::current().absoluteFilePath("x.html"));
+    EXPECT_EQ(QFile::decodeName(message->bytes), folder.filePath("x.html"));
 }

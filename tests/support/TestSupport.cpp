@@ -18,6 +18,8 @@ void writeBytes(const QString& path, const QByteArray& bytes) {
     file.write(bytes);
 }
 
-QString fixturePath(const QString& name) { return QStringLiteral(KV_FIXTURES_DIR "/") + name; }
+QString fixturePath(const QString& name) {
+    return QStringLiteral(KV_FIXTURES_DIR "/") + name;
+}
 
 } // namespace testsupport

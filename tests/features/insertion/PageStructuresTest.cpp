@@ -12,7 +12,7 @@ TEST(FrameSets, EachLayoutIsItsLinesJoinedByLineBreaksEndingInAnOpenNoFrames) {
     // clang-format off
     const std::pair<FrameLayout, const char*> layouts[] = {
         {FrameLayout::ThreeTop,
-         "<frameset rows=\"80,\" cols=\"*\" frameborder=\"NO\" border=\"0\" framespacing=\"0\">\r\n"
+         "<frameset rows=\"80,*\" cols=\"*\" frameborder=\"NO\" border=\"0\" framespacing=\"0\">\r\n"
          "\t<frame src=\"UntitledFrame1.html\" name=\"topframe\">\r\n"
          "\t<frameset cols=\"80,*\" frameborder=\"NO\" border=\"0\" framespacing=\"0\">\r\n"
          "\t<frame src=\"UntitledFrame1.html\" name=\"leftframe\">\r\n"
@@ -41,7 +41,7 @@ TEST(FrameSets, EachLayoutIsItsLinesJoinedByLineBreaksEndingInAnOpenNoFrames) {
          "\t<frame src=\"UntitledFrame2.html\"  name=\"mainframe\">\r\n"
          "</frameset>\r\n<noframes>"},
         {FrameLayout::H2Bottom,
-         "<frameset rows=\"*,80*\" frameborder=\"NO\" border=\"0\" framespacing=\"0\">\r\n"
+         "<frameset rows=\"*,80\" frameborder=\"NO\" border=\"0\" framespacing=\"0\">\r\n"
          "\t<frame src=\"UntitledFrame1.html\"  name=\"mainframe\">\r\n"
          "\t<frame src=\"UntitledFrame2.html\" name=\"topframe\" noresize scrolling=\"NO\">\r\n"
          "</frameset>\r\n<noframes>"},
