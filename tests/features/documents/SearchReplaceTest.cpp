@@ -33,6 +33,7 @@ const ReplaceAllCase kReplaceAllCases[] = {
     {"cat concat cat.", "cat", "dog", true, false, "dog concat dog.", 2},
     {"aaa", "a", "", false, false, "", 3},
     {"line one\r\nline two", "line", "row", false, false, "row one\r\nrow two", 2},
+    {"caf\u00e9 caf\u00e9", "\u00e9", "e", false, false, "cafe cafe", 2},
     {"banana", "x", "y", false, false, "banana", 0},
     {"banana", "", "y", false, false, "banana", 0},
 };
@@ -86,6 +87,7 @@ const FindCase kFindCases[] = {
     {"|abc", "x", true, false, false, -1},
     {"two |one", "two", true, false, false, -1}, // never from the start of the text
     {"one| two", "two", false, false, false, -1},
+    {"\u00fcn\u00ef \u00fcn\u00ef| x", "\u00fcn\u00ef", false, false, false, 4},
 };
 
 TEST(FindDialog, FindNextSearchesFromTheCaretWithTheDialogsOptions) {
@@ -111,7 +113,8 @@ TEST(FindDialog, FindNextSearchesFromTheCaretWithTheDialogsOptions) {
         } else {
             EXPECT_TRUE(notices.isEmpty());
             EXPECT_EQ(host.memo->SelStart(), c.foundAt);
-            EXPECT_EQ(host.memo->SelText(), host.memo->Lines.Text().mid(c.foundAt, strlen(c.find)));
+            EXPECT_EQ(host.memo->SelText(),
+                      host.memo->Lines.Text().mid(c.foundAt, QString::fromUtf8(c.find).size()));
         }
     }
 }
