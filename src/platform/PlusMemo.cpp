@@ -2,9 +2,12 @@
 
 #include "platform/HighlighterAdapter.h"
 #include "platform/Highlighters.h"
+#include "platform/PlusMemoAccessible.h"
 
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QFontDatabase>
+#include <QInputMethodEvent>
 #include <QMouseEvent>
 
 #include <algorithm>
@@ -13,15 +16,14 @@
 
 using Sci = QsciScintillaBase;
 
-// Our own edits fire OnChange once, after the whole edit, however many pieces Scintilla reports.
+// An edit fires OnChange once, after it is complete, however many pieces Scintilla reports: our own
+// calls and the handling of each key and mouse event run as one batch.
 class TPlusMemo::EditBatch {
 public:
     explicit EditBatch(TPlusMemo& memo) : memo_(memo) { ++memo_.batch_; }
     ~EditBatch() {
         if (--memo_.batch_ == 0) {
-            const bool changed = std::exchange(memo_.changed_, false);
-            if (changed)
-                emit memo_.OnChange();
+            memo_.flushChange();
             memo_.checkSelMove();
         }
     }
@@ -33,6 +35,7 @@ private:
 };
 
 TPlusMemo::TPlusMemo(QWidget* parent) : QsciScintilla(parent), Lines(*this) {
+    PlusMemoAccessible::install(this);
     setUtf8(true);
     sci(SCI_SETEOLMODE, SC_EOL_CRLF);
     sci(SCI_SETPASTECONVERTENDINGS, 1);
@@ -40,6 +43,10 @@ TPlusMemo::TPlusMemo(QWidget* parent) : QsciScintilla(parent), Lines(*this) {
     sci(SCI_ALLOCATELINECHARACTERINDEX, SC_LINECHARACTERINDEX_UTF16);
     sci(SCI_SETLEXER, SCLEX_CONTAINER);
     sci(SCI_SETIDLESTYLING, SC_IDLESTYLING_NONE);
+    // Only the notices sent before an edit reach us. QScintilla answers every notice after an
+    // insertion by counting the characters from the start of the document and copying the
+    // inserted text, for assistive technology; on a large file that is megabytes per keystroke.
+    sci(SCI_SETMODEVENTMASK, SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE);
     sci(SCI_SETSCROLLWIDTH, 1);
     sci(SCI_SETSCROLLWIDTHTRACKING, 1);
     for (unsigned long margin = 0; margin < 5; ++margin)
@@ -415,15 +422,32 @@ void TPlusMemo::onStyleNeeded(int position) {
 
 // ---- notifications ----
 
-void TPlusMemo::onModified(int, int modificationType, const char*, int) {
-    if (!(modificationType & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT)))
+void TPlusMemo::onModified(int position, int modificationType, const char* text, int length) {
+    if (loading_ || !(modificationType & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE)))
         return;
-    if (loading_)
-        return;
-    modified_ = true;
-    if (batch_ > 0)
-        changed_ = true;
+    if (modificationType & SC_MOD_BEFOREINSERT)
+        PlusMemoAccessible::textInserted(this, charPos(position), text, length);
     else
+        PlusMemoAccessible::textRemoved(this, charPos(position), position, length);
+    modified_ = true;
+    changed_ = true;
+    // An edit outside any batch (a slot of the base class, say) is reported once control returns
+    // to the event loop, when the edit is complete.
+    if (batch_ == 0 && !flushQueued_) {
+        flushQueued_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                flushQueued_ = false;
+                if (batch_ == 0)
+                    flushChange();
+            },
+            Qt::QueuedConnection);
+    }
+}
+
+void TPlusMemo::flushChange() {
+    if (std::exchange(changed_, false))
         emit OnChange();
 }
 
@@ -436,29 +460,42 @@ void TPlusMemo::checkSelMove() {
         return;
     selAnchor_ = anchor;
     selCaret_ = caret;
+    PlusMemoAccessible::caretMoved(this, charPos(caret));
     emit OnSelMove();
 }
 
-// Scintilla reports a moved selection only when it paints; looking after each key and mouse event
-// tells the user's moves at once.
+// Scintilla reports a moved selection only when it paints; ending each key and mouse event with a
+// batch tells the user's edits and moves at once.
 void TPlusMemo::keyPressEvent(QKeyEvent* event) {
+    EditBatch batch(*this);
     QsciScintilla::keyPressEvent(event);
-    checkSelMove();
+}
+
+void TPlusMemo::inputMethodEvent(QInputMethodEvent* event) {
+    EditBatch batch(*this);
+    QsciScintilla::inputMethodEvent(event);
+}
+
+void TPlusMemo::dropEvent(QDropEvent* event) {
+    EditBatch batch(*this);
+    QsciScintilla::dropEvent(event);
 }
 
 void TPlusMemo::mousePressEvent(QMouseEvent* event) {
+    EditBatch batch(*this);
     QsciScintilla::mousePressEvent(event);
-    checkSelMove();
 }
 
 void TPlusMemo::mouseMoveEvent(QMouseEvent* event) {
+    EditBatch batch(*this);
     QsciScintilla::mouseMoveEvent(event);
-    checkSelMove();
 }
 
 void TPlusMemo::mouseReleaseEvent(QMouseEvent* event) {
-    QsciScintilla::mouseReleaseEvent(event);
-    checkSelMove();
+    {
+        EditBatch batch(*this);
+        QsciScintilla::mouseReleaseEvent(event);
+    }
     if (event->button() != Qt::LeftButton)
         return;
     if (std::exchange(skipRelease_, false))
@@ -467,12 +504,47 @@ void TPlusMemo::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void TPlusMemo::mouseDoubleClickEvent(QMouseEvent* event) {
-    QsciScintilla::mouseDoubleClickEvent(event);
-    checkSelMove();
+    {
+        EditBatch batch(*this);
+        QsciScintilla::mouseDoubleClickEvent(event);
+    }
     if (event->button() != Qt::LeftButton)
         return;
     skipRelease_ = true;
     emit OnDblClick();
+}
+
+// Input methods ask for the text around the caret after every key and caret move. Scintilla answers
+// with the whole paragraph, which in markup without blank lines is the whole document; the caret's
+// line is all an input method needs.
+QVariant TPlusMemo::inputMethodQuery(Qt::InputMethodQuery query) const {
+    const long caret = sci(SCI_GETCURRENTPOS);
+    const long line = sci(SCI_LINEFROMPOSITION, static_cast<unsigned long>(caret));
+    const long lineStart = sci(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
+    const long lineEnd = sci(SCI_GETLINEENDPOSITION, static_cast<unsigned long>(line));
+    auto offset = [&](long pos) {
+        return static_cast<int>(
+            sci(SCI_COUNTCODEUNITS, static_cast<unsigned long>(lineStart), pos));
+    };
+    switch (query) {
+    case Qt::ImSurroundingText:
+        return text(lineStart, lineEnd);
+    case Qt::ImCursorPosition:
+        return offset(caret);
+    case Qt::ImAnchorPosition:
+        return offset(std::clamp(sci(SCI_GETANCHOR), lineStart, lineEnd));
+    case Qt::ImCurrentSelection:
+        return text(std::clamp(sci(SCI_GETSELECTIONSTART), lineStart, lineEnd),
+                    std::clamp(sci(SCI_GETSELECTIONEND), lineStart, lineEnd));
+    case Qt::ImTextBeforeCursor:
+        return text(lineStart, caret);
+    case Qt::ImTextAfterCursor:
+        return text(caret, lineEnd);
+    case Qt::ImAbsolutePosition:
+        return charPos(caret);
+    default:
+        return QsciScintilla::inputMethodQuery(query);
+    }
 }
 
 // ---- loading ----
@@ -491,7 +563,7 @@ void TPlusMemo::loadUtf8(const QByteArray& utf8Crlf) {
     sci(SCI_GOTOPOS, 0);
     loading_ = false;
     modified_ = false;
-    changed_ = true;
+    changed_ = true; // a load is a change of content, though no edit
 }
 
 // ---- lines ----
