@@ -8,6 +8,7 @@
 #include <QDropEvent>
 #include <QFontDatabase>
 #include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include <algorithm>
@@ -33,6 +34,33 @@ public:
 private:
     TPlusMemo& memo_;
 };
+
+// Scintilla takes seconds to take in a large text while it wraps lines (a few microseconds for
+// every line added); with wrapping paused the text goes in at once and is wrapped afterwards, the
+// shown lines first and the rest in idle time.
+class TPlusMemo::WrapPause {
+public:
+    explicit WrapPause(TPlusMemo& memo, bool pause = true)
+        : memo_(memo), wrap_(memo.sci(SCI_GETWRAPMODE)) {
+        paused_ = pause && wrap_ != SC_WRAP_NONE;
+        if (paused_)
+            memo_.sci(SCI_SETWRAPMODE, SC_WRAP_NONE);
+    }
+    ~WrapPause() {
+        if (paused_)
+            memo_.sci(SCI_SETWRAPMODE, static_cast<unsigned long>(wrap_));
+    }
+    WrapPause(const WrapPause&) = delete;
+    WrapPause& operator=(const WrapPause&) = delete;
+
+private:
+    TPlusMemo& memo_;
+    long wrap_;
+    bool paused_ = false;
+};
+
+// An undo step cannot be measured beforehand; in a large document it may be a whole-text change.
+constexpr long LargeDocument = 1024 * 1024;
 
 TPlusMemo::TPlusMemo(QWidget* parent) : QsciScintilla(parent), Lines(*this) {
     PlusMemoAccessible::install(this);
@@ -227,11 +255,13 @@ void TPlusMemo::Clear() {
 
 void TPlusMemo::Undo() {
     EditBatch batch(*this);
+    WrapPause pause(*this, sci(SCI_GETLENGTH) >= LargeDocument);
     sci(SCI_UNDO);
 }
 
 void TPlusMemo::Redo() {
     EditBatch batch(*this);
+    WrapPause pause(*this, sci(SCI_GETLENGTH) >= LargeDocument);
     sci(SCI_REDO);
 }
 
@@ -467,6 +497,15 @@ void TPlusMemo::checkSelMove() {
 // Scintilla reports a moved selection only when it paints; ending each key and mouse event with a
 // batch tells the user's edits and moves at once.
 void TPlusMemo::keyPressEvent(QKeyEvent* event) {
+    // Undo and redo keys take the same road as the commands, which keeps large steps fast.
+    if (event->matches(QKeySequence::Undo)) {
+        Undo();
+        return;
+    }
+    if (event->matches(QKeySequence::Redo)) {
+        Redo();
+        return;
+    }
     EditBatch batch(*this);
     QsciScintilla::keyPressEvent(event);
 }
@@ -555,6 +594,7 @@ void TPlusMemo::loadUtf8(const QByteArray& utf8Crlf) {
     // The loaded text is no edit: it goes in without an undo record (which would copy it) and
     // leaves the history empty.
     sci(SCI_SETUNDOCOLLECTION, 0);
+    WrapPause pause(*this);
     sci(SCI_CLEARALL);
     SendScintilla(SCI_APPENDTEXT, static_cast<uintptr_t>(utf8Crlf.size()), utf8Crlf.constData());
     sci(SCI_SETUNDOCOLLECTION, 1);
@@ -603,6 +643,7 @@ QString TPlusLines::Text() const {
 
 void TPlusLines::SetText(const QString& text) {
     TPlusMemo::EditBatch batch(memo_);
+    TPlusMemo::WrapPause pause(memo_);
     memo_.sci(Sci::SCI_BEGINUNDOACTION);
     memo_.replaceBytes(0, memo_.sci(Sci::SCI_GETLENGTH), text.toUtf8());
     memo_.sci(Sci::SCI_ENDUNDOACTION);

@@ -142,6 +142,7 @@ protected:
 private:
     friend class TPlusLines;
     class EditBatch;
+    class WrapPause;
     void loadUtf8(const QByteArray& utf8Crlf);
     long sci(unsigned int message, unsigned long wParam = 0, long lParam = 0) const;
     QByteArray bytes(long from, long to) const;
