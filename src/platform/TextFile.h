@@ -7,20 +7,24 @@
 enum class LineBreak { CrLf, Lf, Cr };
 
 struct TextFormat {
-    bool utf8 = false;                   // UTF-8, else the 8-bit code page below
-    bool bom = false;                    // a UTF-8 byte order mark starts the file
+    bool utf8 = false;                    // UTF-8, else the 8-bit code page below
+    bool bom = false;                     // a UTF-8 byte order mark starts the file
     QByteArray codePage = "windows-1252"; // the 8-bit code page (iconv name)
     LineBreak lineBreak = LineBreak::CrLf;
 };
 
 // A document as the editor holds it: UTF-8 with CR LF line breaks, and the format it came in.
+// The byte order mark is not part of the text; `format.bom` remembers it.
 struct LoadedText {
     QByteArray utf8Crlf;
     TextFormat format;
 };
 
-// Bytes that are valid UTF-8 holding a non-ASCII byte (or a BOM) are UTF-8; anything else is read in
-// `codePage`. The line break style is the first one met (CR LF when there is none).
+// Bytes that are valid UTF-8 holding a non-ASCII byte (or a BOM) are UTF-8; anything else is read
+// in `codePage`. The line break style is the first one met (CR LF when there is none); every line
+// break of the result is CR LF. Bytes that the code page leaves undefined become the characters of
+// the same number (0x81 -> U+0081), so that every byte of an 8-bit file is written back unchanged.
+// An unknown code page name reads as windows-1252.
 LoadedText decodeText(const QByteArray& bytes, const QByteArray& codePage = "windows-1252");
 // The inverse of decodeText. Characters that the code page cannot hold are reported through
 // `unencodable` (the first such character, or empty) and written as "?".
@@ -29,12 +33,21 @@ QByteArray encodeText(const QByteArray& utf8Crlf, const TextFormat& format,
 // True when every character of the text can be written in the format's encoding.
 bool canEncode(const QString& text, const TextFormat& format);
 
+// Every line break (CR LF, CR or LF) of the text in the given style; the text itself when nothing
+// needs to change.
+QByteArray convertLineBreaks(const QByteArray& text, LineBreak style);
+
+// Reads a whole file; false with a readable reason when it cannot be read. `missing` tells a file
+// that does not exist from one that cannot be read.
+bool readFileBytes(const QString& path, QByteArray& bytes, QString& error, bool* missing = nullptr);
 // Reads a whole file; false with a readable reason when it cannot be read.
 bool loadTextFile(const QString& path, LoadedText& out, QString& error,
                   const QByteArray& codePage = "windows-1252");
 // Replaces a file atomically (temporary file in the same folder, flushed, renamed over the old one,
-// permissions kept). False with a reason; the old file is then left whole.
+// permissions kept). False with a reason; the old file is then left whole. A text that the format
+// cannot hold is refused rather than written with characters lost (check with canEncode first).
 bool saveTextFile(const QString& path, const QByteArray& utf8Crlf, const TextFormat& format,
                   QString& error);
-// Writes raw bytes with the same atomic replacement.
+// Writes raw bytes with the same atomic replacement. A symbolic link is followed, so the file it
+// points to is replaced and the link stays.
 bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString& error);

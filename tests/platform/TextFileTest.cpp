@@ -1,0 +1,180 @@
+#include "platform/TextFile.h"
+
+#include "../support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+using testsupport::readBytes;
+using testsupport::writeBytes;
+
+namespace {
+
+QByteArray allBytes() {
+    QByteArray bytes;
+    for (int b = 0; b < 256; ++b)
+        bytes += char(b);
+    return bytes;
+}
+
+struct DecodeCase {
+    const char* name;
+    QByteArray bytes;
+    QByteArray editorText; // what the editor holds
+    bool utf8;
+    bool bom;
+    LineBreak lineBreak;
+};
+
+class DecodeTest : public ::testing::TestWithParam<DecodeCase> {};
+
+TEST_P(DecodeTest, ReadsIntoCrLfUtf8AndWritesTheSameBytesBack) {
+    const DecodeCase& c = GetParam();
+    const LoadedText loaded = decodeText(c.bytes);
+    EXPECT_EQ(loaded.utf8Crlf, c.editorText);
+    EXPECT_EQ(loaded.format.utf8, c.utf8);
+    EXPECT_EQ(loaded.format.bom, c.bom);
+    EXPECT_EQ(loaded.format.lineBreak, c.lineBreak);
+    QString unencodable;
+    EXPECT_EQ(encodeText(loaded.utf8Crlf, loaded.format, &unencodable), c.bytes);
+    EXPECT_TRUE(unencodable.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, DecodeTest,
+    ::testing::Values(
+        DecodeCase{"CrLf", "a\r\nb\r\n", "a\r\nb\r\n", false, false, LineBreak::CrLf},
+        DecodeCase{"Lf", "a\nb\n\n", "a\r\nb\r\n\r\n", false, false, LineBreak::Lf},
+        DecodeCase{"Cr", "a\rb\r", "a\r\nb\r\n", false, false, LineBreak::Cr},
+        DecodeCase{"NoBreak", "abc", "abc", false, false, LineBreak::CrLf},
+        DecodeCase{"Empty", "", "", false, false, LineBreak::CrLf},
+        DecodeCase{"Utf8", "caf\xC3\xA9\n", "caf\xC3\xA9\r\n", true, false, LineBreak::Lf},
+        DecodeCase{"Utf8Bom", "\xEF\xBB\xBFok\r\n", "ok\r\n", true, true, LineBreak::CrLf},
+        DecodeCase{"BomAsciiOnly", "\xEF\xBB\xBF", "", true, true, LineBreak::CrLf},
+        DecodeCase{"Windows1252", "caf\xE9 \x80\r\n", "caf\xC3\xA9 \xE2\x82\xAC\r\n", false, false,
+                   LineBreak::CrLf},
+        DecodeCase{"UndefinedBytes", "\x81\x8D\x8F\x90\x9D",
+                   "\xC2\x81\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D", false, false, LineBreak::CrLf},
+        DecodeCase{"OverlongIsNotUtf8", "\xC0\xAF", "\xC3\x80\xC2\xAF", false, false,
+                   LineBreak::CrLf}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TextFile, EveryByteOfAnEightBitFileSurvives) {
+    // Lone CR and LF bytes would be line breaks; the file's first break (CR LF) is restored.
+    QByteArray bytes = allBytes();
+    bytes.replace('\r', "").replace('\n', "");
+    bytes = "\r\n" + bytes + "\r\n";
+    for (const char* codePage : {"windows-1252", "windows-1251", "ISO-8859-7"}) {
+        const LoadedText loaded = decodeText(bytes, codePage);
+        EXPECT_FALSE(loaded.format.utf8) << codePage;
+        EXPECT_EQ(encodeText(loaded.utf8Crlf, loaded.format), bytes) << codePage;
+    }
+}
+
+TEST(TextFile, MixedBreaksFollowTheFirstOne) {
+    const LoadedText loaded = decodeText("a\nb\r\nc\rd");
+    EXPECT_EQ(loaded.utf8Crlf, "a\r\nb\r\nc\r\nd");
+    EXPECT_EQ(loaded.format.lineBreak, LineBreak::Lf);
+    EXPECT_EQ(encodeText(loaded.utf8Crlf, loaded.format), "a\nb\nc\nd");
+}
+
+TEST(TextFile, MultiByteCodePageRoundTrips) {
+    const QByteArray shiftJis = "\x93\xFA\x96\x7B\r\n"; // two kanji
+    const LoadedText loaded = decodeText(shiftJis, "SHIFT_JIS");
+    EXPECT_EQ(QString::fromUtf8(loaded.utf8Crlf),
+              QString::fromUtf8("\xE6\x97\xA5\xE6\x9C\xAC\r\n"));
+    EXPECT_EQ(encodeText(loaded.utf8Crlf, loaded.format), shiftJis);
+}
+
+TEST(TextFile, UnencodableCharactersAreReportedNotDropped) {
+    const TextFormat latin;
+    const QString cyrillic = QString::fromUtf8("\xD0\x96");
+    EXPECT_TRUE(canEncode(QString::fromUtf8("\xE2\x82\xAC caf\xC3\xA9"), latin));
+    EXPECT_FALSE(canEncode(cyrillic, latin));
+    EXPECT_TRUE(canEncode(cyrillic, TextFormat{true}));
+    EXPECT_FALSE(canEncode(QString(QChar(0xD800)), TextFormat{true}));
+
+    QString unencodable;
+    EXPECT_EQ(encodeText("a" + cyrillic.toUtf8() + "b", latin, &unencodable), "a?b");
+    EXPECT_EQ(unencodable, cyrillic);
+}
+
+class TextFileOnDisk : public ::testing::Test {
+protected:
+    QString path(const QString& name) const { return dir.filePath(name); }
+    QTemporaryDir dir;
+};
+
+TEST_F(TextFileOnDisk, LoadAndSaveKeepTheBytes) {
+    const QByteArray bytes = "<p>\xE9t\xE9</p>\n<br>\n";
+    writeBytes(path("page.html"), bytes);
+    LoadedText loaded;
+    QString error;
+    ASSERT_TRUE(loadTextFile(path("page.html"), loaded, error)) << error.toStdString();
+    ASSERT_TRUE(saveTextFile(path("page.html"), loaded.utf8Crlf, loaded.format, error))
+        << error.toStdString();
+    EXPECT_EQ(readBytes(path("page.html")), bytes);
+}
+
+TEST_F(TextFileOnDisk, MissingFileGivesAReason) {
+    LoadedText loaded;
+    QString error;
+    EXPECT_FALSE(loadTextFile(path("none.html"), loaded, error));
+    EXPECT_TRUE(error.contains(path("none.html"))) << error.toStdString();
+    EXPECT_TRUE(error.contains(QStringLiteral("No such file"))) << error.toStdString();
+
+    bool missing = false;
+    QByteArray bytes;
+    EXPECT_FALSE(readFileBytes(dir.path(), bytes, error, &missing));
+    EXPECT_FALSE(missing);
+}
+
+TEST_F(TextFileOnDisk, SaveKeepsPermissionsAndFollowsLinks) {
+    writeBytes(path("a.txt"), "old");
+    ASSERT_EQ(::chmod(QFile::encodeName(path("a.txt")).constData(), 0640), 0);
+    ASSERT_TRUE(QFile::link(path("a.txt"), path("link.txt")));
+    QString error;
+    ASSERT_TRUE(writeFileAtomically(path("link.txt"), "new", error)) << error.toStdString();
+    EXPECT_TRUE(QFileInfo(path("link.txt")).isSymLink());
+    EXPECT_EQ(readBytes(path("a.txt")), "new");
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(path("a.txt")).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2); // no leftovers
+}
+
+TEST_F(TextFileOnDisk, FailedSaveLeavesTheOldFileWhole) {
+    writeBytes(path("a.txt"), "old");
+    QString error;
+    // Text the code page cannot hold is refused, not saved with characters lost.
+    EXPECT_FALSE(saveTextFile(path("a.txt"), "\xD0\x96", TextFormat{}, error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(readBytes(path("a.txt")), "old");
+
+    // A folder that is a file.
+    error.clear();
+    EXPECT_FALSE(writeFileAtomically(path("a.txt/b.txt"), "new", error));
+    EXPECT_TRUE(error.contains(QStringLiteral("Not a directory"))) << error.toStdString();
+    EXPECT_EQ(readBytes(path("a.txt")), "old");
+}
+
+TEST_F(TextFileOnDisk, ReadOnlyFolderRefusesTheSave) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "permissions do not bind the superuser";
+    writeBytes(path("a.txt"), "old");
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+    QString error;
+    EXPECT_FALSE(writeFileAtomically(path("a.txt"), "new", error));
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_TRUE(error.contains(QStringLiteral("Permission denied"))) << error.toStdString();
+    EXPECT_EQ(readBytes(path("a.txt")), "old");
+}
+
+} // namespace
