@@ -75,13 +75,16 @@ TPlusMemo::TPlusMemo(QWidget* parent) : QsciScintilla(parent), Lines(*this) {
     // insertion by counting the characters from the start of the document and copying the
     // inserted text, for assistive technology; on a large file that is megabytes per keystroke.
     sci(SCI_SETMODEVENTMASK, SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE);
+    // QScintilla keeps the layout of every line it has measured; wrapping a large file in idle
+    // time would then hold hundreds of bytes per line. The shown page is all worth keeping.
+    sci(SCI_SETLAYOUTCACHE, SC_CACHE_PAGE);
     sci(SCI_SETSCROLLWIDTH, 1);
     sci(SCI_SETSCROLLWIDTHTRACKING, 1);
     for (unsigned long margin = 0; margin < 5; ++margin)
         sci(SCI_SETMARGINWIDTHN, margin, 0);
     sci(SCI_SETMARGINTYPEN, 0, SC_MARGIN_NUMBER);
     sci(SCI_SETTABWIDTH, static_cast<unsigned long>(tabStops_));
-    setWrapMode(WrapNone);
+    sci(SCI_SETWRAPMODE, SC_WRAP_NONE);
 
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
             [this](int position, int type, const char* text, int length, int, int, int, int, int,
@@ -322,7 +325,8 @@ void TPlusMemo::ScrollInView() {
 
 void TPlusMemo::SetWordWrap(bool on) {
     wordWrap_ = on;
-    setWrapMode(on ? WrapWord : WrapNone);
+    // Straight to Scintilla: QScintilla's own setter would also make it cache every line's layout.
+    sci(SCI_SETWRAPMODE, on ? SC_WRAP_WORD : SC_WRAP_NONE);
 }
 
 void TPlusMemo::SetTabStops(int columns) {
