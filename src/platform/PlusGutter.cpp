@@ -25,7 +25,7 @@ void TPlusGutter::SetPlusMemo(TPlusMemo* memo) {
         disconnect(memo_, nullptr, this, nullptr);
     memo_ = memo;
     if (memo_)
-        connect(memo_, &QsciScintilla::linesChanged, this, &TPlusGutter::fitWidth);
+        connect(memo_, &TPlusMemo::OnChange, this, &TPlusGutter::fitWidth);
     apply();
 }
 

@@ -2,9 +2,13 @@
 
 #include "platform/HighlighterAdapter.h"
 #include "platform/Highlighters.h"
+#include "platform/PlusMemoAccessible.h"
 
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QFontDatabase>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include <algorithm>
@@ -13,15 +17,14 @@
 
 using Sci = QsciScintillaBase;
 
-// Our own edits fire OnChange once, after the whole edit, however many pieces Scintilla reports.
+// An edit fires OnChange once, after it is complete, however many pieces Scintilla reports: our own
+// calls and the handling of each key and mouse event run as one batch.
 class TPlusMemo::EditBatch {
 public:
     explicit EditBatch(TPlusMemo& memo) : memo_(memo) { ++memo_.batch_; }
     ~EditBatch() {
         if (--memo_.batch_ == 0) {
-            const bool changed = std::exchange(memo_.changed_, false);
-            if (changed)
-                emit memo_.OnChange();
+            memo_.flushChange();
             memo_.checkSelMove();
         }
     }
@@ -32,7 +35,35 @@ private:
     TPlusMemo& memo_;
 };
 
+// Scintilla takes seconds to take in a large text while it wraps lines (a few microseconds for
+// every line added); with wrapping paused the text goes in at once and is wrapped afterwards, the
+// shown lines first and the rest in idle time.
+class TPlusMemo::WrapPause {
+public:
+    explicit WrapPause(TPlusMemo& memo, bool pause = true)
+        : memo_(memo), wrap_(memo.sci(SCI_GETWRAPMODE)) {
+        paused_ = pause && wrap_ != SC_WRAP_NONE;
+        if (paused_)
+            memo_.sci(SCI_SETWRAPMODE, SC_WRAP_NONE);
+    }
+    ~WrapPause() {
+        if (paused_)
+            memo_.sci(SCI_SETWRAPMODE, static_cast<unsigned long>(wrap_));
+    }
+    WrapPause(const WrapPause&) = delete;
+    WrapPause& operator=(const WrapPause&) = delete;
+
+private:
+    TPlusMemo& memo_;
+    long wrap_;
+    bool paused_ = false;
+};
+
+// An undo step cannot be measured beforehand; in a large document it may be a whole-text change.
+constexpr long LargeDocument = 1024 * 1024;
+
 TPlusMemo::TPlusMemo(QWidget* parent) : QsciScintilla(parent), Lines(*this) {
+    PlusMemoAccessible::install(this);
     setUtf8(true);
     sci(SCI_SETEOLMODE, SC_EOL_CRLF);
     sci(SCI_SETPASTECONVERTENDINGS, 1);
@@ -40,13 +71,20 @@ TPlusMemo::TPlusMemo(QWidget* parent) : QsciScintilla(parent), Lines(*this) {
     sci(SCI_ALLOCATELINECHARACTERINDEX, SC_LINECHARACTERINDEX_UTF16);
     sci(SCI_SETLEXER, SCLEX_CONTAINER);
     sci(SCI_SETIDLESTYLING, SC_IDLESTYLING_NONE);
+    // Only the notices sent before an edit reach us. QScintilla answers every notice after an
+    // insertion by counting the characters from the start of the document and copying the
+    // inserted text, for assistive technology; on a large file that is megabytes per keystroke.
+    sci(SCI_SETMODEVENTMASK, SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE);
+    // QScintilla keeps the layout of every line it has measured; wrapping a large file in idle
+    // time would then hold hundreds of bytes per line. The shown page is all worth keeping.
+    sci(SCI_SETLAYOUTCACHE, SC_CACHE_PAGE);
     sci(SCI_SETSCROLLWIDTH, 1);
     sci(SCI_SETSCROLLWIDTHTRACKING, 1);
     for (unsigned long margin = 0; margin < 5; ++margin)
         sci(SCI_SETMARGINWIDTHN, margin, 0);
     sci(SCI_SETMARGINTYPEN, 0, SC_MARGIN_NUMBER);
     sci(SCI_SETTABWIDTH, static_cast<unsigned long>(tabStops_));
-    setWrapMode(WrapNone);
+    sci(SCI_SETWRAPMODE, SC_WRAP_NONE);
 
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
             [this](int position, int type, const char* text, int length, int, int, int, int, int,
@@ -220,11 +258,13 @@ void TPlusMemo::Clear() {
 
 void TPlusMemo::Undo() {
     EditBatch batch(*this);
+    WrapPause pause(*this, sci(SCI_GETLENGTH) >= LargeDocument);
     sci(SCI_UNDO);
 }
 
 void TPlusMemo::Redo() {
     EditBatch batch(*this);
+    WrapPause pause(*this, sci(SCI_GETLENGTH) >= LargeDocument);
     sci(SCI_REDO);
 }
 
@@ -285,7 +325,8 @@ void TPlusMemo::ScrollInView() {
 
 void TPlusMemo::SetWordWrap(bool on) {
     wordWrap_ = on;
-    setWrapMode(on ? WrapWord : WrapNone);
+    // Straight to Scintilla: QScintilla's own setter would also make it cache every line's layout.
+    sci(SCI_SETWRAPMODE, on ? SC_WRAP_WORD : SC_WRAP_NONE);
 }
 
 void TPlusMemo::SetTabStops(int columns) {
@@ -415,15 +456,32 @@ void TPlusMemo::onStyleNeeded(int position) {
 
 // ---- notifications ----
 
-void TPlusMemo::onModified(int, int modificationType, const char*, int) {
-    if (!(modificationType & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT)))
+void TPlusMemo::onModified(int position, int modificationType, const char* text, int length) {
+    if (loading_ || !(modificationType & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE)))
         return;
-    if (loading_)
-        return;
-    modified_ = true;
-    if (batch_ > 0)
-        changed_ = true;
+    if (modificationType & SC_MOD_BEFOREINSERT)
+        PlusMemoAccessible::textInserted(this, charPos(position), text, length);
     else
+        PlusMemoAccessible::textRemoved(this, charPos(position), position, length);
+    modified_ = true;
+    changed_ = true;
+    // An edit outside any batch (a slot of the base class, say) is reported once control returns
+    // to the event loop, when the edit is complete.
+    if (batch_ == 0 && !flushQueued_) {
+        flushQueued_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                flushQueued_ = false;
+                if (batch_ == 0)
+                    flushChange();
+            },
+            Qt::QueuedConnection);
+    }
+}
+
+void TPlusMemo::flushChange() {
+    if (std::exchange(changed_, false))
         emit OnChange();
 }
 
@@ -436,29 +494,51 @@ void TPlusMemo::checkSelMove() {
         return;
     selAnchor_ = anchor;
     selCaret_ = caret;
+    PlusMemoAccessible::caretMoved(this, charPos(caret));
     emit OnSelMove();
 }
 
-// Scintilla reports a moved selection only when it paints; looking after each key and mouse event
-// tells the user's moves at once.
+// Scintilla reports a moved selection only when it paints; ending each key and mouse event with a
+// batch tells the user's edits and moves at once.
 void TPlusMemo::keyPressEvent(QKeyEvent* event) {
+    // Undo and redo keys take the same road as the commands, which keeps large steps fast.
+    if (event->matches(QKeySequence::Undo)) {
+        Undo();
+        return;
+    }
+    if (event->matches(QKeySequence::Redo)) {
+        Redo();
+        return;
+    }
+    EditBatch batch(*this);
     QsciScintilla::keyPressEvent(event);
-    checkSelMove();
+}
+
+void TPlusMemo::inputMethodEvent(QInputMethodEvent* event) {
+    EditBatch batch(*this);
+    QsciScintilla::inputMethodEvent(event);
+}
+
+void TPlusMemo::dropEvent(QDropEvent* event) {
+    EditBatch batch(*this);
+    QsciScintilla::dropEvent(event);
 }
 
 void TPlusMemo::mousePressEvent(QMouseEvent* event) {
+    EditBatch batch(*this);
     QsciScintilla::mousePressEvent(event);
-    checkSelMove();
 }
 
 void TPlusMemo::mouseMoveEvent(QMouseEvent* event) {
+    EditBatch batch(*this);
     QsciScintilla::mouseMoveEvent(event);
-    checkSelMove();
 }
 
 void TPlusMemo::mouseReleaseEvent(QMouseEvent* event) {
-    QsciScintilla::mouseReleaseEvent(event);
-    checkSelMove();
+    {
+        EditBatch batch(*this);
+        QsciScintilla::mouseReleaseEvent(event);
+    }
     if (event->button() != Qt::LeftButton)
         return;
     if (std::exchange(skipRelease_, false))
@@ -467,12 +547,47 @@ void TPlusMemo::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void TPlusMemo::mouseDoubleClickEvent(QMouseEvent* event) {
-    QsciScintilla::mouseDoubleClickEvent(event);
-    checkSelMove();
+    {
+        EditBatch batch(*this);
+        QsciScintilla::mouseDoubleClickEvent(event);
+    }
     if (event->button() != Qt::LeftButton)
         return;
     skipRelease_ = true;
     emit OnDblClick();
+}
+
+// Input methods ask for the text around the caret after every key and caret move. Scintilla answers
+// with the whole paragraph, which in markup without blank lines is the whole document; the caret's
+// line is all an input method needs.
+QVariant TPlusMemo::inputMethodQuery(Qt::InputMethodQuery query) const {
+    const long caret = sci(SCI_GETCURRENTPOS);
+    const long line = sci(SCI_LINEFROMPOSITION, static_cast<unsigned long>(caret));
+    const long lineStart = sci(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
+    const long lineEnd = sci(SCI_GETLINEENDPOSITION, static_cast<unsigned long>(line));
+    auto offset = [&](long pos) {
+        return static_cast<int>(
+            sci(SCI_COUNTCODEUNITS, static_cast<unsigned long>(lineStart), pos));
+    };
+    switch (query) {
+    case Qt::ImSurroundingText:
+        return text(lineStart, lineEnd);
+    case Qt::ImCursorPosition:
+        return offset(caret);
+    case Qt::ImAnchorPosition:
+        return offset(std::clamp(sci(SCI_GETANCHOR), lineStart, lineEnd));
+    case Qt::ImCurrentSelection:
+        return text(std::clamp(sci(SCI_GETSELECTIONSTART), lineStart, lineEnd),
+                    std::clamp(sci(SCI_GETSELECTIONEND), lineStart, lineEnd));
+    case Qt::ImTextBeforeCursor:
+        return text(lineStart, caret);
+    case Qt::ImTextAfterCursor:
+        return text(caret, lineEnd);
+    case Qt::ImAbsolutePosition:
+        return charPos(caret);
+    default:
+        return QsciScintilla::inputMethodQuery(query);
+    }
 }
 
 // ---- loading ----
@@ -483,6 +598,7 @@ void TPlusMemo::loadUtf8(const QByteArray& utf8Crlf) {
     // The loaded text is no edit: it goes in without an undo record (which would copy it) and
     // leaves the history empty.
     sci(SCI_SETUNDOCOLLECTION, 0);
+    WrapPause pause(*this);
     sci(SCI_CLEARALL);
     SendScintilla(SCI_APPENDTEXT, static_cast<uintptr_t>(utf8Crlf.size()), utf8Crlf.constData());
     sci(SCI_SETUNDOCOLLECTION, 1);
@@ -491,7 +607,7 @@ void TPlusMemo::loadUtf8(const QByteArray& utf8Crlf) {
     sci(SCI_GOTOPOS, 0);
     loading_ = false;
     modified_ = false;
-    changed_ = true;
+    changed_ = true; // a load is a change of content, though no edit
 }
 
 // ---- lines ----
@@ -531,6 +647,7 @@ QString TPlusLines::Text() const {
 
 void TPlusLines::SetText(const QString& text) {
     TPlusMemo::EditBatch batch(memo_);
+    TPlusMemo::WrapPause pause(memo_);
     memo_.sci(Sci::SCI_BEGINUNDOACTION);
     memo_.replaceBytes(0, memo_.sci(Sci::SCI_GETLENGTH), text.toUtf8());
     memo_.sci(Sci::SCI_ENDUNDOACTION);

@@ -113,6 +113,9 @@ public:
     long bytePos(int pos) const;
     int charPos(long bytePos) const;
 
+    // The text between two Scintilla byte positions.
+    QString textBetween(long from, long to) const { return text(from, to); }
+
     // The font of the text (every style); hides QsciScintilla::setFont, which would not tell us.
     void setFont(const QFont& font) { QWidget::setFont(font); }
     // Marks the whole text unstyled; the shown part is coloured again at the next paint.
@@ -126,22 +129,27 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void changeEvent(QEvent* event) override;
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
 private:
     friend class TPlusLines;
     class EditBatch;
+    class WrapPause;
     void loadUtf8(const QByteArray& utf8Crlf);
     long sci(unsigned int message, unsigned long wParam = 0, long lParam = 0) const;
     QByteArray bytes(long from, long to) const;
     QString text(long from, long to) const;
     void replaceBytes(long from, long to, const QByteArray& utf8);
     void onModified(int position, int modificationType, const char* text, int length);
+    void flushChange();
     void onStyleNeeded(int position);
     void checkSelMove();
     void applyFont();
@@ -164,8 +172,9 @@ private:
     HighlighterAdapter* adapter_ = nullptr;
     TextFormat format_;
     int lineHeight_ = 0;
-    int batch_ = 0;            // nesting of our own edits, which fire OnChange once at their end
-    bool changed_ = false;     // an edit happened inside the current batch
+    int batch_ = 0;        // nesting of our own edits, which fire OnChange once at their end
+    bool changed_ = false; // an edit happened that OnChange has not told yet
+    bool flushQueued_ = false;
     bool loading_ = false;     // a load neither sets Modified nor counts as the user's edit
     bool skipRelease_ = false; // the release that ends a double click is no click
     long selAnchor_ = 0;

@@ -1,0 +1,122 @@
+#include "PageGenerator.h"
+
+#include "platform/Highlighters.h"
+#include "platform/PlusMemo.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+using Sci = QsciScintillaBase;
+
+constexpr qint64 MiB = 1024 * 1024;
+
+// The pages are written once per run.
+QString benchPage(qint64 mebibytes) {
+    static QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("page%1.html").arg(mebibytes));
+    if (!QFile::exists(path) && !writeBenchPage(path, mebibytes * MiB))
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+// A memory figure of this process from /proc/self/status ("VmRSS:" now, "VmHWM:" at its peak).
+double statusMegabytes(const QByteArray& key) {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(key))
+            return line.mid(key.size()).trimmed().split(' ').first().toDouble() / 1024.0;
+    return 0;
+}
+
+std::unique_ptr<TPlusMemo> shownMemo(THighlighter& highlighter, bool wrap) {
+    auto memo = std::make_unique<TPlusMemo>();
+    memo->SetHighlighter(&highlighter);
+    memo->SetWordWrap(wrap);
+    memo->resize(1000, 700);
+    memo->show();
+    if (!QTest::qWaitForWindowExposed(memo.get()))
+        qFatal("the editor was not shown");
+    return memo;
+}
+
+// Paints until every line on the screen is styled.
+void showFirstScreen(TPlusMemo& memo) {
+    const long firstLine = memo.SendScintilla(Sci::SCI_GETFIRSTVISIBLELINE);
+    const long lastLine = memo.SendScintilla(
+        Sci::SCI_DOCLINEFROMVISIBLE,
+        static_cast<unsigned long>(firstLine + memo.SendScintilla(Sci::SCI_LINESONSCREEN)));
+    const long shownEnd =
+        memo.SendScintilla(Sci::SCI_GETLINEENDPOSITION, static_cast<unsigned long>(lastLine));
+    memo.viewport()->repaint();
+    while (memo.SendScintilla(Sci::SCI_GETENDSTYLED) < shownEnd)
+        QCoreApplication::processEvents();
+}
+
+void BM_OpenToFirstStyledScreen(benchmark::State& state) {
+    const qint64 size = state.range(0);
+    const bool wrap = state.range(1) != 0;
+    const QString path = benchPage(size);
+    THtmlHighlighter html;
+    double resident = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto memo = shownMemo(html, wrap);
+        state.ResumeTiming();
+
+        if (!memo->Lines.LoadFromFile(path))
+            state.SkipWithError("cannot load the page");
+        showFirstScreen(*memo);
+
+        state.PauseTiming();
+        resident = statusMegabytes("VmRSS:");
+        memo.reset();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["resident_MB"] = resident;
+    state.counters["peak_MB"] = statusMegabytes("VmHWM:"); // the process's peak so far
+    state.SetBytesProcessed(state.iterations() * size * MiB);
+}
+BENCHMARK(BM_OpenToFirstStyledScreen)
+    ->ArgNames({"MiB", "wrap"})
+    ->Args({10, 0})
+    ->Args({50, 0})
+    ->Args({10, 1})
+    ->Args({50, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
+
+// One typed character in the middle of the 10 MiB page, with the restyle and repaint it causes.
+void BM_KeystrokeInTheMiddle(benchmark::State& state) {
+    THtmlHighlighter html;
+    auto memo = shownMemo(html, state.range(0) != 0);
+    if (!memo->Lines.LoadFromFile(benchPage(10)))
+        state.SkipWithError("cannot load the page");
+    memo->SetSelStart(memo->GetTextLen() / 2);
+    memo->ScrollInView();
+    showFirstScreen(*memo);
+    memo->setFocus();
+    for (auto _ : state) {
+        QTest::keyClick(memo->viewport(), Qt::Key_X);
+        showFirstScreen(*memo);
+    }
+}
+BENCHMARK(BM_KeystrokeInTheMiddle)
+    ->ArgName("wrap")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+} // namespace
