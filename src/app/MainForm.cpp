@@ -26,6 +26,7 @@ TMainForm::TMainForm(Ui& ui, const QString& exePath, QWidget* parent)
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("KestroVan"));
     setAcceptDrops(true);
+    resize(1000, 720);
     HtmlHighlighter1 = new THtmlHighlighter(this);
     PhpHighlighter1 = new TPhpHighlighter(this);
     buildWindow();

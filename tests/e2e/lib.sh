@@ -154,7 +154,7 @@ e2e_wait_window() {
     local pid=$1 title=${2:-.} wid deadline=$((SECONDS + E2E_TIMEOUT))
     while ((SECONDS < deadline)); do
         e2e_alive "$pid" || e2e_fail "the program (pid $pid) exited before showing a window"
-        wid=$(xdotool search --onlyvisible --pid "$pid" --name "$title" 2>/dev/null | head -n 1)
+        wid=$(xdotool search --all --onlyvisible --pid "$pid" --name "$title" 2>/dev/null | head -n 1)
         if [[ -n $wid ]]; then
             echo "$wid"
             return 0
