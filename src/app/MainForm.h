@@ -6,6 +6,8 @@
 #include <QMainWindow>
 #include <QStringList>
 
+#include <vector>
+
 class QAction;
 class QBoxLayout;
 class TAboutDialog;
@@ -184,7 +186,7 @@ private:
     QAction* addItem(QMenu* menu, const char* name, const QString& caption,
                      const char* shortcut = nullptr);
     // Connects every entry that carries one command to its handler.
-    void onEach(void (TMainForm::*handler)(), std::initializer_list<const char*> names);
+    void onEach(void (TMainForm::*handler)(), const std::vector<const char*>& names);
     void buildEditorPopup();
     void buildToolBars(QBoxLayout* htmlPane);
     void createDialogs();

@@ -14,6 +14,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <vector>
+
 using insertion::FormSample;
 using insertion::FrameLayout;
 using insertion::TagCommand;
@@ -208,7 +210,8 @@ void TMainForm::connectInsertCommands() {
         onEach(&TMainForm::ssInserMainPageClick, {name.toLatin1().constData()});
 
     // Every entry of a tag command: its main menu item(s), tool button and drop-down item.
-    const std::pair<TagCommand, std::initializer_list<const char*>> entries[] = {
+    // Vectors, not initializer lists: a list inside a pair would outlive its elements.
+    const std::pair<TagCommand, std::vector<const char*>> entries[] = {
         {TagCommand::Break, {"TBBreak"}},
         {TagCommand::NonBreakingSpace, {"TBNonBreakingSpace"}},
         {TagCommand::HorizontalRule, {"TBHorizontalRule"}},
@@ -269,7 +272,7 @@ void TMainForm::connectInsertCommands() {
                         [this, command = command] { insertion::run(*this, command); });
     }
 
-    const std::pair<void (TMainForm::*)(), std::initializer_list<const char*>> structures[] = {
+    const std::pair<void (TMainForm::*)(), std::vector<const char*>> structures[] = {
         {&TMainForm::sInsert3TopClick, {"sInsertFrame3Top", "PopFrame3Top"}},
         {&TMainForm::sInsert3LeftClick, {"sInsertFrame3Left", "PopFrame3Left"}},
         {&TMainForm::sInsertV2LeftClick, {"sInsertFrameV2Left", "PopFrameV2Left"}},

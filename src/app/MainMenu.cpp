@@ -236,7 +236,7 @@ void TMainForm::buildMenus() {
     addItem(Tab1, "TurfView", S("TurfView"), "Ctrl+Shift+V");
 }
 
-void TMainForm::onEach(void (TMainForm::*handler)(), std::initializer_list<const char*> names) {
+void TMainForm::onEach(void (TMainForm::*handler)(), const std::vector<const char*>& names) {
     for (const char* name : names)
         for (QAction* action : findChildren<QAction*>(QString::fromLatin1(name)))
             connect(action, &QAction::triggered, this, handler);
