@@ -229,6 +229,17 @@ TEST(PlusMemo, TypingSetsModifiedAndFiresOnChange) {
     EXPECT_FALSE(memo.Modified());
 }
 
+TEST(PlusMemo, AutoIndentKeepsTheIndentOfTheLineAbove) {
+    TPlusMemo memo;
+    memo.SetOptions(pmoAutoIndent);
+    memo.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&memo));
+    QTest::keyClicks(memo.viewport(), QStringLiteral("  a"));
+    QTest::keyClick(memo.viewport(), Qt::Key_Return);
+    QTest::keyClicks(memo.viewport(), QStringLiteral("b"));
+    EXPECT_EQ(memo.Lines.Text(), QStringLiteral("  a\r\n  b"));
+}
+
 TEST(PlusMemo, PastedLineBreaksBecomeCrLf) {
     TPlusMemo memo;
     QApplication::clipboard()->setText(QStringLiteral("a\nb\rc"));
