@@ -64,6 +64,7 @@ public:
     // The run of characters around the caret bounded by any character of Separators.
     QString CurrentWord() const;
 
+    // Set by every edit, the program's own included; cleared only by SetModified(false) and a load.
     bool Modified() const { return modified_; }
     void SetModified(bool modified);
     int Tag() const { return tag_; }
@@ -122,9 +123,12 @@ public:
     void restyle();
 
 signals:
+    // Once per edit (a call, a key, a paste, an undo step) or load, after it is complete.
     void OnChange();
+    // A left click (not the second click of a double click).
     void OnClick();
     void OnDblClick();
+    // Once per move of the caret or the selection, by the user or by a call.
     void OnSelMove();
 
 protected:

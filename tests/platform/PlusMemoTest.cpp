@@ -2,6 +2,7 @@
 #include "../support/TestSupport.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -226,6 +227,41 @@ TEST(PlusMemo, TypingSetsModifiedAndFiresOnChange) {
     EXPECT_TRUE(memo.Modified());
     memo.SetModified(false);
     EXPECT_FALSE(memo.Modified());
+}
+
+TEST(PlusMemo, AutoIndentKeepsTheIndentOfTheLineAbove) {
+    TPlusMemo memo;
+    memo.SetOptions(pmoAutoIndent);
+    memo.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&memo));
+    QTest::keyClicks(memo.viewport(), QStringLiteral("  a"));
+    QTest::keyClick(memo.viewport(), Qt::Key_Return);
+    QTest::keyClicks(memo.viewport(), QStringLiteral("b"));
+    EXPECT_EQ(memo.Lines.Text(), QStringLiteral("  a\r\n  b"));
+}
+
+TEST(PlusMemo, PastedLineBreaksBecomeCrLf) {
+    TPlusMemo memo;
+    QApplication::clipboard()->setText(QStringLiteral("a\nb\rc"));
+    QSignalSpy changes(&memo, &TPlusMemo::OnChange);
+    memo.PasteFromClipboard();
+    EXPECT_EQ(memo.Lines.Text(), QStringLiteral("a\r\nb\r\nc"));
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_TRUE(memo.Modified());
+}
+
+TEST(PlusMemo, UndoKeyUndoesTyping) {
+    TPlusMemo memo;
+    memo.Lines.SetText(QStringLiteral("x"));
+    memo.SetSelStart(1);
+    memo.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&memo));
+    QTest::keyClicks(memo.viewport(), QStringLiteral("yz"));
+    ASSERT_EQ(memo.Lines.Text(), QStringLiteral("xyz"));
+    QSignalSpy changes(&memo, &TPlusMemo::OnChange);
+    QTest::keyClick(memo.viewport(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_NE(memo.Lines.Text(), QStringLiteral("xyz"));
+    EXPECT_EQ(changes.count(), 1);
 }
 
 class MenuHost final : public QWidget {
