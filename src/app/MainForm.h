@@ -5,6 +5,7 @@
 #include <QList>
 #include <QMainWindow>
 #include <QStringList>
+#include <QUrl>
 
 #include <vector>
 
@@ -52,6 +53,8 @@ public:
     // Shows the window as the start-up does, with the command-line arguments (argument 1 is
     // opened).
     void FormShow(const QStringList& arguments);
+    // Files dropped from the desktop's file manager.
+    void OpenDroppedFiles(const QList<QUrl>& urls);
     // A hand-over from a second start: an open-file request opens its path.
     void WMCopyData(quint32 dwData, const QByteArray& bytes);
 
