@@ -205,6 +205,11 @@ private:
     bool writeDocument(TPlusMemo* memo, const QString& path);
     // Asks for a file name; empty when cancelled.
     QString askSaveName(const QString& caption, bool preselectByExtension);
+    // Asks for a file and saves the document there, which then becomes its file.
+    bool saveToChosenFile(TTabSheet* page, TPlusMemo* memo);
+    // "Save <caption>?" for a document that has no file of its own yet.
+    enum class NewDocumentAnswer { Saved, NotSaved, Declined, Stop };
+    NewDocumentAnswer offerToSaveNewDocument(TTabSheet* page, TPlusMemo* memo);
     // Gives the page the file it was saved to, as Save As does.
     void adoptFile(TTabSheet* page, const QString& path);
 

@@ -103,33 +103,37 @@ void TMainForm::FileSave1Click() {
     writeDocument(memo, page->Hint());
 }
 
+bool TMainForm::saveToChosenFile(TTabSheet* page, TPlusMemo* memo) {
+    const QString path = askSaveName(page->Caption(), false);
+    if (path.isEmpty() || !writeDocument(memo, path))
+        return false;
+    adoptFile(page, path);
+    return true;
+}
+
+TMainForm::NewDocumentAnswer TMainForm::offerToSaveNewDocument(TTabSheet* page, TPlusMemo* memo) {
+    switch (ui_.MessageBox(this, kMessageTitle, kAsk + page->Caption() + QLatin1Char('?'),
+                           MsgIcon::Warning, mbYes | mbNo | mbCancel, mbYes)) {
+    case mbCancel:
+        return NewDocumentAnswer::Stop;
+    case mbYes:
+        return saveToChosenFile(page, memo) ? NewDocumentAnswer::Saved
+                                            : NewDocumentAnswer::NotSaved;
+    default:
+        return NewDocumentAnswer::Declined;
+    }
+}
+
 bool TMainForm::SaveAllMemo(TPlusMemo* memo) {
     TTabSheet* page = pageOf(memo);
     if (!page)
         return false;
-    if (isUntitled(page->Caption())) {
-        const QString path = askSaveName(page->Caption(), false);
-        if (!path.isEmpty() && writeDocument(memo, path))
-            adoptFile(page, path);
-    }
+    if (isUntitled(page->Caption()))
+        saveToChosenFile(page, memo);
     if (!memo->Modified())
         return true;
-    if (memo->Tag() == 2) {
-        switch (ui_.MessageBox(this, kMessageTitle, kAsk + page->Caption() + QLatin1Char('?'),
-                               MsgIcon::Warning, mbYes | mbNo | mbCancel, mbYes)) {
-        case mbCancel:
-            return false;
-        case mbYes: {
-            const QString path = askSaveName(page->Caption(), false);
-            if (!path.isEmpty() && writeDocument(memo, path))
-                adoptFile(page, path);
-            break;
-        }
-        default:
-            break;
-        }
-        return true;
-    }
+    if (memo->Tag() == 2)
+        return offerToSaveNewDocument(page, memo) != NewDocumentAnswer::Stop;
     if (memo->Tag() == 1)
         writeDocument(memo, page->Hint());
     return true;
@@ -148,19 +152,10 @@ bool TMainForm::SaveMemo(TPlusMemo* memo) {
     if (!memo->Modified())
         return true;
     if (memo->Tag() == 2) {
-        switch (ui_.MessageBox(this, kMessageTitle, kAsk + page->Caption() + QLatin1Char('?'),
-                               MsgIcon::Warning, mbYes | mbNo | mbCancel, mbYes)) {
-        case mbCancel:
-            return false;
-        case mbYes: {
-            // Cancelling the file dialog (or a failed write) keeps the document open: its text
-            // would otherwise be lost with the tab.
-            const QString path = askSaveName(page->Caption(), false);
-            return !path.isEmpty() && writeDocument(memo, path);
-        }
-        default:
-            return true;
-        }
+        // Cancelling the file dialog (or a failed write) keeps the document open: its text
+        // would otherwise be lost with the tab.
+        const NewDocumentAnswer answer = offerToSaveNewDocument(page, memo);
+        return answer == NewDocumentAnswer::Saved || answer == NewDocumentAnswer::Declined;
     }
     if (memo->Tag() == 1) {
         switch (ui_.MessageBox(this, kMessageTitle,
