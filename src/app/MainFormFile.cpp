@@ -5,6 +5,7 @@
 #include "documents/FileDialogs.h"
 #include "platform/IniFile.h"
 #include "platform/PlusMemo.h"
+#include "platform/TextFile.h"
 #include "platform/Ui.h"
 #include "settings/Defaults.h"
 
@@ -48,6 +49,19 @@ TTabSheet* TMainForm::pageOf(TPlusMemo* memo) const {
 }
 
 bool TMainForm::writeDocument(TPlusMemo* memo, const QString& path) {
+    TextFormat format = memo->FileFormat();
+    if (!format.utf8 && !canEncode(memo->Lines.Text(), format)) {
+        // Never drop characters silently: the user chooses the encoding that holds them all.
+        const QString question =
+            QStringLiteral("\"%1\" holds characters that the %2 encoding cannot hold.\n"
+                           "Save it as UTF-8?")
+                .arg(QDir::toNativeSeparators(path), QString::fromLatin1(format.codePage));
+        if (ui_.MessageBox(this, kMessageTitle, question, MsgIcon::Warning, mbYes | mbNo, mbYes) !=
+            mbYes)
+            return false;
+        format.utf8 = true;
+        memo->SetFileFormat(format);
+    }
     QString error;
     if (!memo->Lines.SaveToFile(path, &error)) {
         ui_.MessageBox(
