@@ -78,8 +78,9 @@ run_sanitized_tests() {
         run_tests "$1"
 }
 
-# -O1 keeps sanitized tests quick; -g1 gives line numbers in reports at a fraction of -g's cost.
-asan_options=(-DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-g1 -O1"
+# Compiling dominates this phase, so no optimisation (-O1 costs 40% more compile time for a few
+# seconds of test time); -g1 gives line numbers in reports at a fraction of -g's cost.
+asan_options=(-DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1
               -DKV_SANITIZE=ON -DKV_WERROR=ON -DKV_TESTS=ON)
 
 total_started=$EPOCHREALTIME
