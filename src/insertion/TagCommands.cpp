@@ -15,7 +15,7 @@ enum class TagCase {
     Whole   // the lower-case result upper-cased as a whole
 };
 
-struct CommandSpec {
+struct CommandEntry {
     TagCommand command;
     const char* handler;
     InsertMode mode;
@@ -34,7 +34,7 @@ using T = TagCommand;
 constexpr const char* kPhpBlockEnd = "){\r\n\r\n\t}";
 
 // clang-format off
-constexpr std::array<CommandSpec, kTagCommandCount> kCommands{{
+constexpr std::array<CommandEntry, kTagCommandCount> kCommands{{
     {T::Break, "sInsertBreak1Click", M::PlainInsert, C::Whole, "<br>", ""},
     {T::NonBreakingSpace, "sInsertNonBreakingSpace1Click", M::PlainInsert, C::None, "&nbsp;", ""},
     {T::HorizontalRule, "sInsertHR1Click", M::PlainInsert, C::Whole, "<hr>", ""},
@@ -137,7 +137,7 @@ constexpr bool tableInCommandOrder() {
 }
 static_assert(tableInCommandOrder(), "one row per command, in the enum's order");
 
-const CommandSpec& spec(TagCommand command) {
+const CommandEntry& entryOf(TagCommand command) {
     return kCommands[std::size_t(command)];
 }
 
@@ -148,15 +148,15 @@ QString text(const char* latin1) {
 } // namespace
 
 InsertMode insertMode(TagCommand command) {
-    return spec(command).mode;
+    return entryOf(command).mode;
 }
 
 bool honoursTagCase(TagCommand command) {
-    return spec(command).tagCase != TagCase::None;
+    return entryOf(command).tagCase != TagCase::None;
 }
 
 TagEdit tagEdit(TagCommand command, const QString& selected, bool upperCase) {
-    const CommandSpec& s = spec(command);
+    const CommandEntry& s = entryOf(command);
     const bool chooseUpper = upperCase && s.tagCase == TagCase::Choose;
     const bool upperWhole = upperCase && s.tagCase == TagCase::Whole;
     QString open = text(chooseUpper ? s.upperOpen : s.open);
@@ -185,11 +185,11 @@ TagEdit tagEdit(TagCommand command, const QString& selected, bool upperCase) {
 }
 
 QString handlerName(TagCommand command) {
-    return text(spec(command).handler);
+    return text(entryOf(command).handler);
 }
 
 std::optional<TagCommand> tagCommandFor(QStringView handlerOrItemName) {
-    for (const CommandSpec& s : kCommands) {
+    for (const CommandEntry& s : kCommands) {
         const QLatin1String handler(s.handler);
         if (handlerOrItemName == handler ||
             handlerOrItemName == handler.left(handler.size() - 5)) // without "Click"
