@@ -320,13 +320,15 @@ QByteArray decodeSingleByte(const QByteArray& bytes, const Codec& codec) {
     return out;
 }
 
-QByteArray decodeMultiByte(const QByteArray& bytes, const Codec& codec) {
-    iconv_t cd = iconv_open("UTF-8", codec.iconvName.constData());
-    if (cd == iconv_t(-1))
-        return decodeSingleByte(bytes, codec);
-    QByteArray out(bytes.size() * 2 + 16, Qt::Uninitialized);
-    char* in = const_cast<char*>(bytes.constData());
-    size_t inLeft = size_t(bytes.size());
+// Runs iconv over the whole input and closes it. Where it meets input it cannot convert,
+// `replace(input, inputLeft, out, written)` writes what stands for it at out[written] (at least 8
+// bytes are free there), advances `written` and returns how many input bytes it stood for.
+template <typename Replace>
+QByteArray convertWithIconv(iconv_t cd, const QByteArray& input, qsizetype initialSize,
+                            Replace replace) {
+    QByteArray out(initialSize, Qt::Uninitialized);
+    char* in = const_cast<char*>(input.constData());
+    size_t inLeft = size_t(input.size());
     qsizetype written = 0;
     while (true) {
         char* o = out.data() + written;
@@ -341,13 +343,12 @@ QByteArray decodeMultiByte(const QByteArray& bytes, const Codec& codec) {
             continue;
         }
         if (result == size_t(-1) && inLeft > 0) {
-            // A byte that starts no character: keep it as the character of its number.
-            const auto b = static_cast<unsigned char>(*in);
-            if (out.size() - written < 4)
+            if (out.size() - written < 8)
                 out.resize(out.size() * 2);
-            written += appendUtf8(out.data() + written, char32_t(b));
-            ++in;
-            --inLeft;
+            const size_t used =
+                replace(reinterpret_cast<const unsigned char*>(in), inLeft, out.data(), written);
+            in += used;
+            inLeft -= used;
             iconv(cd, nullptr, nullptr, nullptr, nullptr);
             continue;
         }
@@ -357,6 +358,19 @@ QByteArray decodeMultiByte(const QByteArray& bytes, const Codec& codec) {
     iconv_close(cd);
     out.truncate(written);
     return out;
+}
+
+QByteArray decodeMultiByte(const QByteArray& bytes, const Codec& codec) {
+    iconv_t cd = iconv_open("UTF-8", codec.iconvName.constData());
+    if (cd == iconv_t(-1))
+        return decodeSingleByte(bytes, codec);
+    return convertWithIconv(cd, bytes, bytes.size() * 2 + 16,
+                            [](const unsigned char* in, size_t, char* out, qsizetype& written) {
+                                // A byte that starts no character: keep it as the character of
+                                // its number.
+                                written += appendUtf8(out + written, char32_t(*in));
+                                return size_t(1);
+                            });
 }
 
 void noteUnencodable(QString* unencodable, char32_t c) {
@@ -396,45 +410,19 @@ QByteArray encodeMultiByte(const QByteArray& utf8, const Codec& codec, QString* 
     iconv_t cd = iconv_open(codec.iconvName.constData(), "UTF-8");
     if (cd == iconv_t(-1))
         return encodeSingleByte(utf8, codec, unencodable);
-    QByteArray out(utf8.size() + 16, Qt::Uninitialized);
-    char* in = const_cast<char*>(utf8.constData());
-    size_t inLeft = size_t(utf8.size());
-    qsizetype written = 0;
-    while (true) {
-        char* o = out.data() + written;
-        size_t outLeft = size_t(out.size() - written);
-        const bool flushing = inLeft == 0;
-        const size_t result = flushing ? iconv(cd, nullptr, nullptr, &o, &outLeft)
-                                       : iconv(cd, &in, &inLeft, &o, &outLeft);
-        const int error = errno;
-        written = out.size() - qsizetype(outLeft);
-        if (result == size_t(-1) && error == E2BIG) {
-            out.resize(out.size() * 2);
-            continue;
-        }
-        if (result == size_t(-1) && inLeft > 0) {
-            const auto p = reinterpret_cast<const unsigned char*>(in);
-            const int length = sequenceLength(p, p + inLeft);
-            const char32_t c = length ? sequenceValue(p, length) : char32_t(0xFFFD);
+    return convertWithIconv(
+        cd, utf8, utf8.size() + 16,
+        [&](const unsigned char* in, size_t inLeft, char* out, qsizetype& written) {
+            const int length = sequenceLength(in, in + inLeft);
+            const char32_t c = length ? sequenceValue(in, length) : char32_t(0xFFFD);
             char byte = '?';
             if (c < 256 && codec.undefined[c])
                 byte = char(c);
             else
                 noteUnencodable(unencodable, c);
-            if (out.size() - written < 8)
-                out.resize(out.size() * 2);
             out[written++] = byte;
-            in += length ? length : 1;
-            inLeft -= size_t(length ? length : 1);
-            iconv(cd, nullptr, nullptr, nullptr, nullptr);
-            continue;
-        }
-        if (flushing)
-            break;
-    }
-    iconv_close(cd);
-    out.truncate(written);
-    return out;
+            return size_t(length ? length : 1);
+        });
 }
 
 QByteArray encode8Bit(const QByteArray& utf8, const Codec& codec, QString* unencodable) {
