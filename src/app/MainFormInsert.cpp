@@ -123,10 +123,17 @@ void TMainForm::buildInsertionPages(QTabWidget* pages) {
     toolButton(common, "TBParagraph", S("Paragraph"), S("P"));
     toolButton(common, "TBComment", S("Comment"), S("<!--"));
     QMenu* horizon = dropDown("PopupMenuHorizon", this);
-    addItem(horizon, "PopHorizonLeft", S("Left"));
-    addItem(horizon, "PopHorizonCenter", S("Center"));
-    addItem(horizon, "PopHorizonRight", S("Right"));
-    addItem(horizon, "PopHorizonJustify", S("Justify"));
+    // Ctrl+arrows act only while the drop-down is open: in the editor they keep moving the caret
+    // by words and lines (the main menu's Ctrl+Shift+arrows insert the alignments).
+    for (const auto& [name, caption, keys] : {std::tuple{"PopHorizonLeft", "Left", "Ctrl+Left"},
+                                              {"PopHorizonCenter", "Center", "Ctrl+Down"},
+                                              {"PopHorizonRight", "Right", "Ctrl+Right"},
+                                              {"PopHorizonJustify", "Justify", nullptr}}) {
+        QAction* item = addItem(horizon, name, QString::fromLatin1(caption));
+        removeAction(item);
+        item->setShortcut(keys ? QKeySequence(QString::fromLatin1(keys)) : QKeySequence());
+        item->setShortcutContext(Qt::WidgetShortcut);
+    }
     toolButton(common, "TBHorizontalAlignment", S("Horizontal Alignment"), S("Align"), horizon);
     QMenu* lists = dropDown("PopupLists", this);
     addItem(lists, "PopUnorderedList", S("Unordered List"));
