@@ -5,6 +5,7 @@
 #include <QList>
 #include <QMainWindow>
 #include <QStringList>
+#include <QUrl>
 
 #include <vector>
 
@@ -52,6 +53,8 @@ public:
     // Shows the window as the start-up does, with the command-line arguments (argument 1 is
     // opened).
     void FormShow(const QStringList& arguments);
+    // Files dropped from the desktop's file manager.
+    void OpenDroppedFiles(const QList<QUrl>& urls);
     // A hand-over from a second start: an open-file request opens its path.
     void WMCopyData(quint32 dwData, const QByteArray& bytes);
 
@@ -202,6 +205,11 @@ private:
     bool writeDocument(TPlusMemo* memo, const QString& path);
     // Asks for a file name; empty when cancelled.
     QString askSaveName(const QString& caption, bool preselectByExtension);
+    // Asks for a file and saves the document there, which then becomes its file.
+    bool saveToChosenFile(TTabSheet* page, TPlusMemo* memo);
+    // "Save <caption>?" for a document that has no file of its own yet.
+    enum class NewDocumentAnswer { Saved, NotSaved, Declined, Stop };
+    NewDocumentAnswer offerToSaveNewDocument(TTabSheet* page, TPlusMemo* memo);
     // Gives the page the file it was saved to, as Save As does.
     void adoptFile(TTabSheet* page, const QString& path);
 

@@ -259,9 +259,13 @@ void TMainForm::dragEnterEvent(QDragEnterEvent* event) {
 }
 
 void TMainForm::dropEvent(QDropEvent* event) {
-    // Files dropped from the desktop open in the order given; folders open nothing.
-    for (const QUrl& url : event->mimeData()->urls())
+    OpenDroppedFiles(event->mimeData()->urls());
+    event->acceptProposedAction();
+}
+
+void TMainForm::OpenDroppedFiles(const QList<QUrl>& urls) {
+    // In the order given; folders open nothing.
+    for (const QUrl& url : urls)
         if (url.isLocalFile())
             IniMemo(url.toLocalFile());
-    event->acceptProposedAction();
 }

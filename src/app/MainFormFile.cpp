@@ -5,6 +5,7 @@
 #include "documents/FileDialogs.h"
 #include "platform/IniFile.h"
 #include "platform/PlusMemo.h"
+#include "platform/TextFile.h"
 #include "platform/Ui.h"
 #include "settings/Defaults.h"
 
@@ -48,6 +49,19 @@ TTabSheet* TMainForm::pageOf(TPlusMemo* memo) const {
 }
 
 bool TMainForm::writeDocument(TPlusMemo* memo, const QString& path) {
+    TextFormat format = memo->FileFormat();
+    if (!format.utf8 && !canEncode(memo->Lines.Text(), format)) {
+        // Never drop characters silently: the user chooses the encoding that holds them all.
+        const QString question =
+            QStringLiteral("\"%1\" holds characters that the %2 encoding cannot hold.\n"
+                           "Save it as UTF-8?")
+                .arg(QDir::toNativeSeparators(path), QString::fromLatin1(format.codePage));
+        if (ui_.MessageBox(this, kMessageTitle, question, MsgIcon::Warning, mbYes | mbNo, mbYes) !=
+            mbYes)
+            return false;
+        format.utf8 = true;
+        memo->SetFileFormat(format);
+    }
     QString error;
     if (!memo->Lines.SaveToFile(path, &error)) {
         ui_.MessageBox(
@@ -103,33 +117,37 @@ void TMainForm::FileSave1Click() {
     writeDocument(memo, page->Hint());
 }
 
+bool TMainForm::saveToChosenFile(TTabSheet* page, TPlusMemo* memo) {
+    const QString path = askSaveName(page->Caption(), false);
+    if (path.isEmpty() || !writeDocument(memo, path))
+        return false;
+    adoptFile(page, path);
+    return true;
+}
+
+TMainForm::NewDocumentAnswer TMainForm::offerToSaveNewDocument(TTabSheet* page, TPlusMemo* memo) {
+    switch (ui_.MessageBox(this, kMessageTitle, kAsk + page->Caption() + QLatin1Char('?'),
+                           MsgIcon::Warning, mbYes | mbNo | mbCancel, mbYes)) {
+    case mbCancel:
+        return NewDocumentAnswer::Stop;
+    case mbYes:
+        return saveToChosenFile(page, memo) ? NewDocumentAnswer::Saved
+                                            : NewDocumentAnswer::NotSaved;
+    default:
+        return NewDocumentAnswer::Declined;
+    }
+}
+
 bool TMainForm::SaveAllMemo(TPlusMemo* memo) {
     TTabSheet* page = pageOf(memo);
     if (!page)
         return false;
-    if (isUntitled(page->Caption())) {
-        const QString path = askSaveName(page->Caption(), false);
-        if (!path.isEmpty() && writeDocument(memo, path))
-            adoptFile(page, path);
-    }
+    if (isUntitled(page->Caption()))
+        saveToChosenFile(page, memo);
     if (!memo->Modified())
         return true;
-    if (memo->Tag() == 2) {
-        switch (ui_.MessageBox(this, kMessageTitle, kAsk + page->Caption() + QLatin1Char('?'),
-                               MsgIcon::Warning, mbYes | mbNo | mbCancel, mbYes)) {
-        case mbCancel:
-            return false;
-        case mbYes: {
-            const QString path = askSaveName(page->Caption(), false);
-            if (!path.isEmpty() && writeDocument(memo, path))
-                adoptFile(page, path);
-            break;
-        }
-        default:
-            break;
-        }
-        return true;
-    }
+    if (memo->Tag() == 2)
+        return offerToSaveNewDocument(page, memo) != NewDocumentAnswer::Stop;
     if (memo->Tag() == 1)
         writeDocument(memo, page->Hint());
     return true;
@@ -148,19 +166,10 @@ bool TMainForm::SaveMemo(TPlusMemo* memo) {
     if (!memo->Modified())
         return true;
     if (memo->Tag() == 2) {
-        switch (ui_.MessageBox(this, kMessageTitle, kAsk + page->Caption() + QLatin1Char('?'),
-                               MsgIcon::Warning, mbYes | mbNo | mbCancel, mbYes)) {
-        case mbCancel:
-            return false;
-        case mbYes: {
-            // Cancelling the file dialog (or a failed write) keeps the document open: its text
-            // would otherwise be lost with the tab.
-            const QString path = askSaveName(page->Caption(), false);
-            return !path.isEmpty() && writeDocument(memo, path);
-        }
-        default:
-            return true;
-        }
+        // Cancelling the file dialog (or a failed write) keeps the document open: its text
+        // would otherwise be lost with the tab.
+        const NewDocumentAnswer answer = offerToSaveNewDocument(page, memo);
+        return answer == NewDocumentAnswer::Saved || answer == NewDocumentAnswer::Declined;
     }
     if (memo->Tag() == 1) {
         switch (ui_.MessageBox(this, kMessageTitle,

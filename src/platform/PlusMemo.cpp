@@ -6,6 +6,8 @@
 
 #include <QContextMenuEvent>
 #include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QFontDatabase>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -519,7 +521,37 @@ void TPlusMemo::inputMethodEvent(QInputMethodEvent* event) {
     QsciScintilla::inputMethodEvent(event);
 }
 
+namespace {
+
+// Files dragged from the desktop are for the window to open, not text to insert.
+bool carriesFiles(const QDropEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    return !urls.isEmpty() && std::all_of(urls.begin(), urls.end(), [](const QUrl& url) {
+        return url.isLocalFile();
+    });
+}
+
+} // namespace
+
+void TPlusMemo::dragEnterEvent(QDragEnterEvent* event) {
+    if (carriesFiles(event))
+        event->ignore();
+    else
+        QsciScintilla::dragEnterEvent(event);
+}
+
+void TPlusMemo::dragMoveEvent(QDragMoveEvent* event) {
+    if (carriesFiles(event))
+        event->ignore();
+    else
+        QsciScintilla::dragMoveEvent(event);
+}
+
 void TPlusMemo::dropEvent(QDropEvent* event) {
+    if (carriesFiles(event)) {
+        event->ignore();
+        return;
+    }
     EditBatch batch(*this);
     QsciScintilla::dropEvent(event);
 }

@@ -7,14 +7,17 @@
 #include "platform/PlusMemo.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QMimeData>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolBar>
+#include <QUrl>
 
 TEST_F(MainFormTest, OpeningAFileMakesAnActiveTabWithGutterAndEditor) {
     const QString path = makeFile("site/index.html", "<p>hi</p>\r\n");
@@ -215,4 +218,28 @@ TEST_F(MainFormTest, CommandLineArgumentOneIsOpenedAtStart) {
     form->FormShow({"kestrovan", path, makeFile("ignored.html")});
     ASSERT_EQ(form->PageCount(), 1);
     EXPECT_EQ(form->ActivePath(), path);
+}
+
+TEST_F(MainFormTest, DroppedFilesOpenInOrderAndFoldersAreIgnored) {
+    QList<QUrl> urls;
+    for (const char* name : {"b.html", "a.txt"})
+        urls << QUrl::fromLocalFile(makeFile(QString::fromLatin1(name)));
+    urls.insert(1, QUrl::fromLocalFile(dir.path()));
+    urls << QUrl::fromLocalFile(makeFile("c.php"));
+    form->OpenDroppedFiles(urls);
+    ASSERT_EQ(form->PageCount(), 3);
+    EXPECT_EQ(form->Page(0)->Caption(), "b.html");
+    EXPECT_EQ(form->Page(1)->Caption(), "a.txt");
+    EXPECT_EQ(form->Page(2)->Caption(), "c.php");
+
+    // Dropped on an editor, files are left to the window rather than inserted as text.
+    TPlusMemo* memo = form->ActiveMemo();
+    const QString before = memo->Lines.Text();
+    QMimeData data;
+    data.setUrls(urls);
+    form->setAcceptDrops(false); // so that only the editor could take it
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(memo, &enter);
+    EXPECT_FALSE(enter.isAccepted());
+    EXPECT_EQ(memo->Lines.Text(), before);
 }

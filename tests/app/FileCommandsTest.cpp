@@ -272,3 +272,20 @@ TEST_F(FileCommandsTest, CloseRequestStopsAtACancelledQuestion) {
     EXPECT_EQ(form->PageCount(), 1);
     EXPECT_TRUE(form->isVisible());
 }
+
+TEST_F(FileCommandsTest, CharactersTheCodePageCannotHoldAreSavedAsUtf8OnlyWhenTheUserAgrees) {
+    for (const MsgButton answer : {mbNo, mbYes}) {
+        TPlusMemo* memo = openFile("latin.html", "caf\xe9\r\n");
+        memo->SetSelStart(0);
+        type(memo, QString::fromUtf8("\xce\xa9")); // a Greek capital omega
+        ui.answers.push_back(answer);
+        form->FileSave1Click();
+        EXPECT_TRUE(ui.calls.last().text.contains("Save it as UTF-8?"));
+        EXPECT_EQ(readBytes(dir.filePath("latin.html")), answer == mbYes
+                                                             ? QByteArray("\xce\xa9"
+                                                                          "caf\xc3\xa9\r\n")
+                                                             : QByteArray("caf\xe9\r\n"));
+        EXPECT_EQ(memo->Modified(), answer == mbNo);
+        form->RemovePage(form->ActivePage());
+    }
+}
