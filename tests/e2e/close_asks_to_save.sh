@@ -19,6 +19,6 @@ e2e_key "$wid" alt+F4
 
 question=$(e2e_wait_window "$E2E_APP_PID" '^KestroVan Message$')
 e2e_key "$question" Return
-e2e_wait "$E2E_TIMEOUT" "the program to end" bash -c "! kill -0 $E2E_APP_PID 2>/dev/null"
+e2e_wait_exit "$E2E_APP_PID"
 e2e_file_is "$E2E_WORK/page.html" $'line one\r\ntyped' || e2e_fail "page.html holds: $(od -c "$E2E_WORK/page.html")"
 echo "close_asks_to_save: ok"

@@ -143,6 +143,17 @@ e2e_run_app() {
 
 e2e_alive() { kill -0 "$1" 2>/dev/null; }
 
+# e2e_wait_exit PID [CODE]: wait until the program ends and check its exit code (default 0), so
+# that a sanitizer's report at exit fails the test too.
+e2e_wait_exit() {
+    local pid=$1 expected=${2:-0} rc=0
+    e2e_wait "$E2E_TIMEOUT" "pid $pid to end" e2e_ended "$pid"
+    wait "$pid" || rc=$?
+    [[ $rc == "$expected" ]] || e2e_fail "the program ended with code $rc, not $expected"
+}
+
+e2e_ended() { ! e2e_alive "$1"; }
+
 # e2e_settings TEXT: write the settings file (the executable's name with extension ".INI").
 e2e_settings() {
     local name=${E2E_APP##*/}
