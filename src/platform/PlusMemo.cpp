@@ -6,12 +6,12 @@
 
 #include <QContextMenuEvent>
 #include <QDropEvent>
-#include <QMimeData>
-#include <QUrl>
 #include <QFontDatabase>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
+#include <QUrl>
 
 #include <algorithm>
 #include <cmath>
@@ -526,9 +526,8 @@ namespace {
 // Files dragged from the desktop are for the window to open, not text to insert.
 bool carriesFiles(const QDropEvent* event) {
     const QList<QUrl> urls = event->mimeData()->urls();
-    return !urls.isEmpty() && std::all_of(urls.begin(), urls.end(), [](const QUrl& url) {
-        return url.isLocalFile();
-    });
+    return !urls.isEmpty() &&
+           std::all_of(urls.begin(), urls.end(), [](const QUrl& url) { return url.isLocalFile(); });
 }
 
 } // namespace
