@@ -11,20 +11,20 @@
 
 class QAction;
 class QBoxLayout;
-class TAboutDialog;
-class TFindDialog;
-class TIndentDialog;
-class TReplaceDialog;
-class TStartKestro;
 class QLabel;
 class QMenu;
 class QTabWidget;
 class QToolBar;
+class TAboutDialog;
+class TFindDialog;
+class THtmlHighlighter;
+class TIndentDialog;
+class TPhpHighlighter;
 class TPlusGutter;
 class TPlusMemo;
+class TReplaceDialog;
+class TStartKestro;
 class TTabSheet;
-class THtmlHighlighter;
-class TPhpHighlighter;
 class Ui;
 
 // A hidden edit box of the main window: a text and a tag that carry values between handlers.
