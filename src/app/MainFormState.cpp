@@ -3,6 +3,7 @@
 
 #include "app/SingleInstance.h"
 #include "app/TabSheet.h"
+#include "dialogs/HelpFile.h"
 #include "dialogs/StartKestro.h"
 #include "documents/FileDialogs.h"
 #include "platform/IniFile.h"
@@ -17,9 +18,7 @@
 #include <QToolBar>
 
 void TMainForm::FormShow(const QStringList& arguments) {
-    helpFilePath = QFileInfo(exeDir_ + QStringLiteral("kestrovan.chm")).absoluteFilePath();
-    if (!QFileInfo::exists(helpFilePath))
-        ui_.ShowMessage(this, QStringLiteral("Help file not found\n") + helpFilePath);
+    helpFilePath = dialogs::checkedHelpFilePath(*this, this);
     ComboBox3.clear();
 
     TIniFile ini(settingsPath_);

@@ -1,14 +1,14 @@
 #include "dialogs/StartKestro.h"
 
+#include "dialogs/HelpFile.h"
+
 #include "dialogs/AboutInfo.h"
 #include "platform/DocumentHost.h"
 #include "platform/IniFile.h"
 #include "platform/Ui.h"
 
 #include <QCheckBox>
-#include <QDir>
 #include <QEvent>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,7 +19,6 @@
 
 namespace {
 
-const QString kHelpFileName = QStringLiteral("kestrovan.chm");
 const QString kQuickStartTopic = QStringLiteral("tutorQSbuild.htm");
 
 } // namespace
@@ -115,13 +114,11 @@ void TStartKestro::FormShow() {
         choice->setChecked(false);
         choice->setAutoExclusive(true);
     }
-    const QString help = HelpFilePath();
-    if (!QFileInfo::exists(help))
-        host_.ui().ShowMessage(this, QStringLiteral("Help file not found\n") + help);
+    dialogs::checkedHelpFilePath(host_, this);
 }
 
 QString TStartKestro::HelpFilePath() const {
-    return QDir::cleanPath(QDir(host_.ExeDir()).absoluteFilePath(kHelpFileName));
+    return dialogs::helpFilePath(host_);
 }
 
 void TStartKestro::BtnOKClick() {

@@ -1,0 +1,22 @@
+#include "dialogs/HelpFile.h"
+
+#include "platform/DocumentHost.h"
+#include "platform/Ui.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace dialogs {
+
+QString helpFilePath(const DocumentHost& host) {
+    return QDir::cleanPath(QDir(host.ExeDir()).absoluteFilePath(QStringLiteral("kestrovan.chm")));
+}
+
+QString checkedHelpFilePath(DocumentHost& host, QWidget* parent) {
+    const QString path = helpFilePath(host);
+    if (!QFileInfo::exists(path))
+        host.ui().ShowMessage(parent, QStringLiteral("Help file not found\n") + path);
+    return path;
+}
+
+} // namespace dialogs
