@@ -14,7 +14,6 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QToolBar>
 
 void TMainForm::FormShow(const QStringList& arguments) {
