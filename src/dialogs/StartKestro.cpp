@@ -141,15 +141,10 @@ void TStartKestro::BtnRegisterClick() {
     host_.ui().OpenWithDesktop(about::kDonationUrl);
 }
 
-// A settings file that refuses the write is reported; the dialog still does what was asked rather
-// than holding the user at start-up.
+// A settings file that refuses the write is reported by the settings file itself; the dialog still
+// does what was asked rather than holding the user at start-up.
 void TStartKestro::StoreNoShow() {
-    try {
-        TIniFile(host_.SettingsPath())
-            .WriteBool(QStringLiteral("Options"), QStringLiteral("iIntroNoShow"),
-                       CBNoShow->isChecked());
-    } catch (const EIniFileException& error) {
-        host_.ui().MessageBox(this, kMessageTitle, QString::fromLocal8Bit(error.what()),
-                              MsgIcon::Error, mbOK, mbOK);
-    }
+    TIniFile(host_.SettingsPath())
+        .WriteBool(QStringLiteral("Options"), QStringLiteral("iIntroNoShow"),
+                   CBNoShow->isChecked());
 }

@@ -75,23 +75,27 @@ IniText readForReading(const QString& path) {
     return parseText(bytes);
 }
 
-[[noreturn]] void throwUnableToWrite(const QString& path) {
-    throw EIniFileException(QStringLiteral("Unable to write to %1").arg(path).toStdString());
+// Every refused write is told to the user (see IoFailureScope) and returned.
+IoResult unableToWrite(const QString& path) {
+    IoResult result = IoResult::Failure(QStringLiteral("Unable to write to %1").arg(path));
+    IoFailureScope::Note(result);
+    return result;
 }
 
 // A file that exists but cannot be read is not written over: its contents would be lost.
-IniText readForWriting(const QString& path) {
+bool readForWriting(const QString& path, IniText& text) {
     QByteArray bytes;
     QString error;
     bool missing = false;
-    if (readFileBytes(path, bytes, error, &missing))
-        return parseText(bytes);
-    if (!missing)
-        throwUnableToWrite(path);
-    return {};
+    if (readFileBytes(path, bytes, error, &missing)) {
+        text = parseText(bytes);
+        return true;
+    }
+    text = {};
+    return missing;
 }
 
-void writeText(const QString& path, IniText& text) {
+IoResult writeText(const QString& path, IniText& text) {
     QString joined = text.lines.join(QStringLiteral("\r\n"));
     if (!text.lines.isEmpty())
         joined += QStringLiteral("\r\n");
@@ -101,10 +105,11 @@ void writeText(const QString& path, IniText& text) {
         text.format.utf8 = true;
     const QByteArray bytes = encodeText(joined.toUtf8(), text.format);
     if (text.exists && bytes == text.bytes)
-        return;
+        return {};
     QString error;
     if (!writeFileAtomically(path, bytes, error))
-        throwUnableToWrite(path);
+        return unableToWrite(path);
+    return {};
 }
 
 // Where a section stands: its head line, the line after its last key line (or after its head)
@@ -272,12 +277,14 @@ double TIniFile::ReadFloat(const QString& section, const QString& key, double de
     return text && parseIniFloat(*text, value) ? value : def;
 }
 
-void TIniFile::WriteString(const QString& section, const QString& key, const QString& value) {
+IoResult TIniFile::WriteString(const QString& section, const QString& key, const QString& value) {
     const QString sectionName = singleLine(section.trimmed());
     const QString keyName = singleLine(key.trimmed());
     if (keyName.isEmpty())
-        return; // a line without a name could never be read back
-    IniText text = readForWriting(fileName_);
+        return {}; // a line without a name could never be read back
+    IniText text;
+    if (!readForWriting(fileName_, text))
+        return unableToWrite(fileName_);
     const SectionPlace place = findPlace(text.lines, sectionName, keyName);
     const QString line = keyName + u'=' + singleLine(value);
     if (place.keyLine >= 0) {
@@ -292,19 +299,19 @@ void TIniFile::WriteString(const QString& section, const QString& key, const QSt
         text.lines.append(u'[' + sectionName + u']');
         text.lines.append(line);
     }
-    writeText(fileName_, text);
+    return writeText(fileName_, text);
 }
 
-void TIniFile::WriteInteger(const QString& section, const QString& key, int value) {
-    WriteString(section, key, QString::number(value));
+IoResult TIniFile::WriteInteger(const QString& section, const QString& key, int value) {
+    return WriteString(section, key, QString::number(value));
 }
 
-void TIniFile::WriteBool(const QString& section, const QString& key, bool value) {
-    WriteString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
+IoResult TIniFile::WriteBool(const QString& section, const QString& key, bool value) {
+    return WriteString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
-void TIniFile::WriteFloat(const QString& section, const QString& key, double value) {
-    WriteString(section, key, formatIniFloat(value));
+IoResult TIniFile::WriteFloat(const QString& section, const QString& key, double value) {
+    return WriteString(section, key, formatIniFloat(value));
 }
 
 void TIniFile::ReadSection(const QString& section, QStringList& list) const {
@@ -378,11 +385,13 @@ bool TIniFile::ValueExists(const QString& section, const QString& key) const {
     return findValue(fileName_, section, key).has_value();
 }
 
-void TIniFile::DeleteKey(const QString& section, const QString& key) {
-    IniText text = readForWriting(fileName_);
+IoResult TIniFile::DeleteKey(const QString& section, const QString& key) {
+    IniText text;
+    if (!readForWriting(fileName_, text))
+        return unableToWrite(fileName_);
     const SectionPlace place = findPlace(text.lines, section.trimmed(), key.trimmed());
     if (place.keyLine < 0)
-        return;
+        return {};
     text.lines.removeAt(place.keyLine);
-    writeText(fileName_, text);
+    return writeText(fileName_, text);
 }

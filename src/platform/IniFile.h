@@ -1,15 +1,9 @@
 #pragma once
 
+#include "platform/IoResult.h"
+
 #include <QString>
 #include <QStringList>
-
-#include <stdexcept>
-
-// Raised when the file system refuses a write; the message is "Unable to write to <path>".
-class EIniFileException : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 // An INI file read and written on every call, as the desktop's private-profile functions do:
 // nothing is cached, so a value written by one handler is seen by the next reader at once.
@@ -19,7 +13,8 @@ public:
 // neither section heads nor keys (comments, blank lines) are kept as they are. The file is read as
 // UTF-8 when it is valid UTF-8 with a non-ASCII byte, else as Windows-1252, and written back in
 // the same encoding and line breaks; a value that Windows-1252 cannot hold moves the file to UTF-8.
-// A write that cannot be made (including over a file that exists but cannot be read) throws.
+// A write that cannot be made (including over a file that exists but cannot be read) fails with
+// "Unable to write to <path>", which also reaches the user through IoFailureScope.
 class TIniFile final {
 public:
     explicit TIniFile(QString fileName);
@@ -34,10 +29,10 @@ public:
     // A new key goes after the last key line of its section, a new section at the end of the
     // file (after a blank line). Line breaks in the value become blanks: one key, one line.
     // Writing a value that is already there leaves the file untouched.
-    void WriteString(const QString& section, const QString& key, const QString& value);
-    void WriteInteger(const QString& section, const QString& key, int value);
-    void WriteBool(const QString& section, const QString& key, bool value);
-    void WriteFloat(const QString& section, const QString& key, double value);
+    IoResult WriteString(const QString& section, const QString& key, const QString& value);
+    IoResult WriteInteger(const QString& section, const QString& key, int value);
+    IoResult WriteBool(const QString& section, const QString& key, bool value);
+    IoResult WriteFloat(const QString& section, const QString& key, double value);
 
     // Replaces the list by the section's key names, in file order.
     void ReadSection(const QString& section, QStringList& list) const;
@@ -50,7 +45,7 @@ public:
 
     bool SectionExists(const QString& section) const;
     bool ValueExists(const QString& section, const QString& key) const;
-    void DeleteKey(const QString& section, const QString& key);
+    IoResult DeleteKey(const QString& section, const QString& key);
 
 private:
     QString fileName_;

@@ -280,16 +280,26 @@ TEST_F(IniFileTest, ValuesRoundTripThroughTheirEncodings) {
     EXPECT_EQ(readBytes(path()).count('\x80'), 1); // the euro sign as one Windows-1252 byte
 }
 
-TEST_F(IniFileTest, RefusedWriteRaisesUnableToWrite) {
+TEST_F(IniFileTest, RefusedWriteFailsWithUnableToWriteAndTellsTheReporterOnce) {
     writeBytes(path("file"), "x");
     TIniFile ini(path("file") + "/kestrovan.INI");
-    try {
-        ini.WriteString("Form", "Top", "1");
-        FAIL() << "no exception";
-    } catch (const EIniFileException& e) {
-        EXPECT_EQ(QString::fromStdString(e.what()), "Unable to write to " + ini.FileName());
+    const QString message = "Unable to write to " + ini.FileName();
+    const IoResult result = ini.WriteString("Form", "Top", "1");
+    EXPECT_FALSE(result);
+    EXPECT_EQ(result.message(), message);
+
+    QStringList told;
+    IoFailureScope::SetReporter([&told](const QString& text) { told << text; });
+    EXPECT_EQ(ini.DeleteKey("Form", "Top").message(), message); // outside a scope: at once
+    {
+        IoFailureScope scope;
+        (void)ini.WriteInteger("Form", "Left", 1);
+        (void)ini.WriteBool("Form", "InitMax", true);
+        EXPECT_EQ(told.size(), 1); // inside: when the scope ends, once
     }
-    EXPECT_THROW(ini.DeleteKey("Form", "Top"), EIniFileException);
+    IoFailureScope::SetReporter({});
+    EXPECT_EQ(told, QStringList({message, message}));
+    EXPECT_TRUE(TIniFile(path()).WriteString("Form", "Top", "1"));
     EXPECT_EQ(readBytes(path("file")), "x");
 }
 
@@ -298,11 +308,11 @@ TEST_F(IniFileTest, RefusedWriteLeavesTheFileUnchanged) {
         GTEST_SKIP() << "permissions do not bind the superuser";
     TIniFile ini = iniWith(kSample);
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
-    EXPECT_THROW(ini.WriteString("Form", "Top", "2"), EIniFileException);
+    EXPECT_FALSE(ini.WriteString("Form", "Top", "2"));
     QFile::setPermissions(path(), QFile::WriteOwner); // readable by nobody: not written over
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_EQ(ini.ReadInteger("Form", "Top", 100), 100);
-    EXPECT_THROW(ini.WriteString("Form", "Top", "2"), EIniFileException);
+    EXPECT_FALSE(ini.WriteString("Form", "Top", "2"));
     QFile::setPermissions(path(), QFile::ReadOwner | QFile::WriteOwner);
     EXPECT_EQ(readBytes(path()), kSample);
 }

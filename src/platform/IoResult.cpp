@@ -1,0 +1,47 @@
+#include "platform/IoResult.h"
+
+#include <QStringList>
+
+namespace {
+
+IoFailureScope::Reporter& reporter() {
+    static IoFailureScope::Reporter instance;
+    return instance;
+}
+
+// Scopes belong to the GUI thread's handlers; a worker's writes report at once.
+thread_local IoFailureScope* innermost = nullptr;
+
+} // namespace
+
+IoResult IoResult::Failure(QString message) {
+    IoResult result;
+    result.message_ = message.isEmpty() ? QStringLiteral("Unknown error") : std::move(message);
+    return result;
+}
+
+IoFailureScope::IoFailureScope() : outer_(innermost) {
+    innermost = this;
+}
+
+IoFailureScope::~IoFailureScope() {
+    innermost = outer_;
+    for (const QString& message : std::as_const(messages_))
+        Note(IoResult::Failure(message));
+}
+
+void IoFailureScope::SetReporter(Reporter reporter) {
+    ::reporter() = std::move(reporter);
+}
+
+void IoFailureScope::Note(const IoResult& result) {
+    if (result)
+        return;
+    if (innermost) {
+        if (!innermost->messages_.contains(result.message()))
+            innermost->messages_ << result.message();
+        return;
+    }
+    if (const Reporter& report = reporter())
+        report(result.message());
+}
