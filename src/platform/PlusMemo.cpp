@@ -4,6 +4,7 @@
 #include "platform/Highlighters.h"
 #include "platform/PlusMemoAccessible.h"
 
+#include <QAction>
 #include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QFontDatabase>
@@ -500,9 +501,42 @@ void TPlusMemo::checkSelMove() {
     emit OnSelMove();
 }
 
+bool TPlusMemo::WindowOwnsKey(const QKeyEvent* event) const {
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const int key = event->key();
+    const bool functionKey = key >= Qt::Key_F1 && key <= Qt::Key_F35;
+    // Typing (plain or shifted keys) never belongs to a command: the common case stays cheap.
+    if (!functionKey && (modifiers & ~Qt::ShiftModifier) == Qt::NoModifier)
+        return false;
+    const QKeySequence pressed(QKeyCombination(modifiers, Qt::Key(key)));
+    for (const QAction* action : window()->actions()) {
+        if (action->shortcutContext() == Qt::WidgetShortcut)
+            continue;
+        for (const QKeySequence& shortcut : action->shortcuts())
+            if (shortcut == pressed)
+                return true;
+    }
+    return false;
+}
+
+// Scintilla accepts the override of every key it has a binding for, which would keep the
+// window's shortcuts from ever firing while the editor has the focus.
+bool TPlusMemo::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride &&
+        WindowOwnsKey(static_cast<QKeyEvent*>(event))) {
+        event->ignore();
+        return true;
+    }
+    return QsciScintilla::event(event);
+}
+
 // Scintilla reports a moved selection only when it paints; ending each key and mouse event with a
 // batch tells the user's edits and moves at once.
 void TPlusMemo::keyPressEvent(QKeyEvent* event) {
+    if (WindowOwnsKey(event)) {
+        event->ignore();
+        return;
+    }
     // Undo and redo keys take the same road as the commands, which keeps large steps fast.
     if (event->matches(QKeySequence::Undo)) {
         Undo();
@@ -643,31 +677,25 @@ void TPlusMemo::loadUtf8(const QByteArray& utf8Crlf) {
 
 // ---- lines ----
 
-bool TPlusLines::LoadFromFile(const QString& path, QString* error) {
+IoResult TPlusLines::LoadFromFile(const QString& path) {
     LoadedText loaded;
     QString reason;
-    if (!loadTextFile(path, loaded, reason, memo_.format_.codePage)) {
-        if (error)
-            *error = reason;
-        return false;
-    }
+    if (!loadTextFile(path, loaded, reason, memo_.format_.codePage))
+        return IoResult::Failure(reason);
     memo_.format_ = loaded.format;
     memo_.loadUtf8(loaded.utf8Crlf);
-    return true;
+    return {};
 }
 
-bool TPlusLines::SaveToFile(const QString& path, QString* error) const {
+IoResult TPlusLines::SaveToFile(const QString& path) const {
     // The buffer is handed over in place; nothing edits it while the file is written.
     const auto* data =
         static_cast<const char*>(memo_.SendScintillaPtrResult(Sci::SCI_GETCHARACTERPOINTER));
     const QByteArray content = QByteArray::fromRawData(data, memo_.sci(Sci::SCI_GETLENGTH));
     QString reason;
-    if (!saveTextFile(path, content, memo_.format_, reason)) {
-        if (error)
-            *error = reason;
-        return false;
-    }
-    return true;
+    if (!saveTextFile(path, content, memo_.format_, reason))
+        return IoResult::Failure(reason);
+    return {};
 }
 
 QString TPlusLines::Text() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/IoResult.h"
+
 #include "platform/TextFile.h"
 
 #include <QString>
@@ -15,10 +17,10 @@ public:
     explicit TPlusLines(TPlusMemo& memo) : memo_(memo) {}
 
     // Replaces the content with the file's text; the undo history is emptied and Modified cleared.
-    // False with a reason when the file cannot be read (the content is then unchanged).
-    bool LoadFromFile(const QString& path, QString* error = nullptr);
-    // Writes the content in the format it was loaded in, atomically. False with a reason.
-    bool SaveToFile(const QString& path, QString* error = nullptr) const;
+    // Fails with the reason when the file cannot be read (the content is then unchanged).
+    IoResult LoadFromFile(const QString& path);
+    // Writes the content in the format it was loaded in, atomically; fails with the reason.
+    IoResult SaveToFile(const QString& path) const;
 
     QString Text() const;
     // Replaces the whole content as one undoable edit.
@@ -122,6 +124,10 @@ public:
     // Marks the whole text unstyled; the shown part is coloured again at the next paint.
     void restyle();
 
+    // True when a shortcut of the window (a command) owns the key: the command runs instead of
+    // the editor's own binding, also while the command is disabled.
+    bool WindowOwnsKey(const QKeyEvent* event) const;
+
 signals:
     // Once per edit (a call, a key, a paste, an undo step) or load, after it is complete.
     void OnChange();
@@ -132,6 +138,7 @@ signals:
     void OnSelMove();
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;

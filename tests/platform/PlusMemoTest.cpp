@@ -114,9 +114,9 @@ TEST(PlusMemo, LoadFromFileStartsUnmodifiedWithoutHistory) {
     memo.SetSelText(QStringLiteral("x"));
     EXPECT_TRUE(memo.Modified());
 
-    QString error;
-    EXPECT_FALSE(memo.Lines.LoadFromFile(dir.filePath(QStringLiteral("missing.html")), &error));
-    EXPECT_FALSE(error.isEmpty());
+    const IoResult missing = memo.Lines.LoadFromFile(dir.filePath(QStringLiteral("missing.html")));
+    EXPECT_FALSE(missing);
+    EXPECT_FALSE(missing.message().isEmpty());
     EXPECT_TRUE(memo.Lines.Text().startsWith(QStringLiteral("x<p>")));
 }
 
