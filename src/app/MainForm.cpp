@@ -6,6 +6,7 @@
 #include "documents/IndentDialog.h"
 #include "documents/SearchDialogs.h"
 #include "platform/Highlighters.h"
+#include "platform/IoResult.h"
 #include "platform/Ui.h"
 #include "settings/SettingsLocation.h"
 
@@ -31,13 +32,20 @@ TMainForm::TMainForm(Ui& ui, const QString& exePath, QWidget* parent)
     PhpHighlighter1 = new TPhpHighlighter(this);
     buildWindow();
     buildMenus();
+    buildEditorPopup();
     buildInsertionPages(insertionPages_);
     buildToolBars(qobject_cast<QBoxLayout*>(Panel2->layout()));
     createDialogs();
-    connectCommands();
+    updateCommandStates();
+    // A settings write refused outside any command (a dialog's own button) is told at once.
+    IoFailureScope::SetReporter([this](const QString& message) {
+        ui_.MessageBox(this, kMessageTitle, message, MsgIcon::Warning, mbOK, mbOK);
+    });
 }
 
-TMainForm::~TMainForm() = default;
+TMainForm::~TMainForm() {
+    IoFailureScope::SetReporter({});
+}
 
 void TMainForm::buildWindow() {
     auto* central = new QWidget(this);
@@ -128,21 +136,6 @@ void TMainForm::createDialogs() {
         if (QAction* item = Action(QStringLiteral("IntroHtmlPage")))
             item->trigger();
     });
-}
-
-void TMainForm::connectCommands() {
-    onEach(&TMainForm::FileOpen1Click, {"FileOpen1", "ToolButton2", "ToolButton29"});
-    onEach(&TMainForm::FileClose1Click, {"FileClose1", "PopClose"});
-    onEach(&TMainForm::FileCloseAll1Click, {"FileCloseAll1", "PopCloseAll"});
-    onEach(&TMainForm::FileSave1Click, {"FileSave1", "PopSave", "ToolButton3", "ToolButton30"});
-    onEach(&TMainForm::FileSaveAll1Click,
-           {"FileSaveAll1", "PopSaveAll", "ToolButton4", "ToolButton31"});
-    onEach(&TMainForm::FileSaveAs1Click, {"FileSaveAs1", "PopSaveAs"});
-    onEach(&TMainForm::FIleExit1Click, {"FIleExit1", "ToolButtonExit"});
-    onEach(&TMainForm::Tab1Click, {"SwitchWindow"});
-    onEach(&TMainForm::HelpAboutClick, {"HelpAbout"});
-    connectEditCommands();
-    connectInsertCommands();
 }
 
 void TMainForm::HelpAboutClick() {

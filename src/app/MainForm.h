@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Commands.h"
 #include "platform/DocumentHost.h"
 
 #include <QList>
@@ -7,6 +8,7 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <functional>
 #include <vector>
 
 class QAction;
@@ -26,6 +28,9 @@ class TReplaceDialog;
 class TStartKestro;
 class TTabSheet;
 class Ui;
+namespace insertion {
+enum class TagCommand;
+}
 
 // A hidden edit box of the main window: a text and a tag that carry values between handlers.
 struct THiddenEdit {
@@ -72,6 +77,8 @@ public:
 
     QString StatusText() const;
     QAction* Action(const QString& objectName) const;
+    // True when the entry runs a command (false for entries of features not built yet).
+    bool RunsCommand(const QAction* action) const;
 
     // Components other parts of the program reach by name.
     QTabWidget* PageControl1 = nullptr;
@@ -177,27 +184,42 @@ protected:
 private:
     void buildWindow();
     void buildMenus();
-    void connectCommands();
-    void connectInsertCommands();
-    void connectEditCommands();
     void buildInsertionPages(QTabWidget* pages);
     void addPhpSamples(QMenu* menu, const char* prefix);
     QMenu* dropDown(const char* name, QWidget* parent);
-    QAction* toolButton(QToolBar* bar, const char* name, const QString& hint, const QString& text,
-                        QMenu* dropDownMenu = nullptr);
     QMenu* subMenu(QMenu* parent, const char* name, const QString& caption);
-    QAction* addItem(QMenu* menu, const char* name, const QString& caption,
-                     const char* shortcut = nullptr);
-    // Connects every entry that carries one command to its handler.
-    void onEach(void (TMainForm::*handler)(), const std::vector<const char*>& names);
+
+    // Entries of commands. `item(menu, cmd)` is the command's own main menu item, which carries
+    // its shortcut; the other forms make further entries of a command under names of their own.
+    QAction* item(QMenu* menu, app::Cmd cmd);
+    QAction* item(QMenu* menu, app::Cmd cmd, const char* name, const QString& caption);
+    QAction* tagItem(QMenu* menu, insertion::TagCommand command, const QString& caption,
+                     const char* shortcut = nullptr, const char* name = nullptr);
+    QAction* button(QToolBar* bar, const char* name, app::Cmd cmd, const QString& hint,
+                    const QString& text);
+    QAction* tagButton(QToolBar* bar, const char* name, insertion::TagCommand command,
+                       const QString& hint, const QString& text);
+    // A tool button that only opens a drop-down menu.
+    QAction* menuButton(QToolBar* bar, const char* name, const QString& hint, const QString& text,
+                        QMenu* dropDownMenu);
+    QAction* newEntry(QObject* owner, const char* name, const QString& caption);
+    QAction* addToolButton(QToolBar* bar, const char* name, const QString& hint,
+                           const QString& text, QMenu* dropDownMenu = nullptr);
+    void giveShortcut(QAction* action, const char* shortcut);
+    void bind(QAction* action, std::function<void()> run, app::Enabling enabling, int cmd = -1);
+    void bindCommand(QAction* action, app::Cmd cmd);
+    void bindTag(QAction* action, insertion::TagCommand command);
+    void runCommand(const std::function<void()>& run);
+    // Enables every entry by its group, from the active document and the clipboard.
+    void updateCommandStates();
+    void setQuickEditEnabled(bool enabled);
+    void enableBySetting(app::Cmd cmd, bool enabled);
     void buildEditorPopup();
     void buildToolBars(QBoxLayout* htmlPane);
     void createDialogs();
     void showPath(const QString& path);
-    void enableDocumentCommands();
     void useTextToolbar(bool text);
     void removeTab(TTabSheet* sheet);
-    void setActionsEnabled(std::initializer_list<const char*> names, bool enabled);
     void enterNoDocumentState();
     void showStartDialog();
     TTabSheet* pageOf(TPlusMemo* memo) const;
@@ -212,6 +234,14 @@ private:
     NewDocumentAnswer offerToSaveNewDocument(TTabSheet* page, TPlusMemo* memo);
     // Gives the page the file it was saved to, as Save As does.
     void adoptFile(TTabSheet* page, const QString& path);
+
+    struct CommandEntry {
+        QAction* action;
+        app::Enabling enabling;
+        bool runnable;
+        int cmd; // app::Cmd, or -1 for a tag command
+    };
+    std::vector<CommandEntry> entries_;
 
     Ui& ui_;
     QString exeDir_;

@@ -99,14 +99,13 @@ void TMainForm::IniMemo(const QString& path) {
 
     connect(memo, &TPlusMemo::OnDblClick, this, &TMainForm::memoDblClick);
     connect(memo, &TPlusMemo::OnClick, this, &TMainForm::memoClick);
-    QString error;
-    if (!memo->Lines.LoadFromFile(path, &error)) {
+    if (const IoResult loaded = memo->Lines.LoadFromFile(path); !loaded) {
         // A file that exists but cannot be read leaves no empty tab behind.
         removeTab(sheet);
-        ui_.MessageBox(
-            this, kMessageTitle,
-            QStringLiteral("Cannot open \"%1\": %2").arg(QDir::toNativeSeparators(path), error),
-            MsgIcon::Warning, mbOK, mbOK);
+        ui_.MessageBox(this, kMessageTitle,
+                       QStringLiteral("Cannot open \"%1\": %2")
+                           .arg(QDir::toNativeSeparators(path), loaded.message()),
+                       MsgIcon::Warning, mbOK, mbOK);
         return;
     }
     memo->SetTag(1);
@@ -119,7 +118,7 @@ void TMainForm::IniMemo(const QString& path) {
         const QScopedValueRollback<bool> quiet(activatingQuietly_, true);
         PageControl1->setCurrentWidget(sheet);
     }
-    enableDocumentCommands();
+    updateCommandStates();
     useTextToolbar(documents::extensionOf(pendingCaption) == QStringLiteral(".txt"));
     raise();
     memo->setFocus();
@@ -133,17 +132,6 @@ void TMainForm::removeTab(TTabSheet* sheet) {
     }
     PageControl1->removeTab(PageControl1->indexOf(sheet));
     delete sheet;
-}
-
-void TMainForm::enableDocumentCommands() {
-    Edit1->setEnabled(true);
-    Insert1->setEnabled(true);
-    for (const char* name :
-         {"ToolButton3", "ToolButton4", "ToolButton7", "ToolButton17", "ToolButton18",
-          "ToolButton19", "ToolButton30", "ToolButton31", "ToolButton49", "ToolButton50",
-          "ToolButton51", "TBEspaceControl", "TBEspaceCode", "TBEspaceVisual"})
-        if (QAction* action = Action(QString::fromLatin1(name)))
-            action->setEnabled(true);
 }
 
 void TMainForm::useTextToolbar(bool text) {
@@ -259,7 +247,7 @@ void TMainForm::dragEnterEvent(QDragEnterEvent* event) {
 }
 
 void TMainForm::dropEvent(QDropEvent* event) {
-    OpenDroppedFiles(event->mimeData()->urls());
+    runCommand([this, urls = event->mimeData()->urls()] { OpenDroppedFiles(urls); });
     event->acceptProposedAction();
 }
 

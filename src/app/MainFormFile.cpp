@@ -62,12 +62,11 @@ bool TMainForm::writeDocument(TPlusMemo* memo, const QString& path) {
         format.utf8 = true;
         memo->SetFileFormat(format);
     }
-    QString error;
-    if (!memo->Lines.SaveToFile(path, &error)) {
-        ui_.MessageBox(
-            this, kMessageTitle,
-            QStringLiteral("Cannot save \"%1\": %2").arg(QDir::toNativeSeparators(path), error),
-            MsgIcon::Warning, mbOK, mbOK);
+    if (const IoResult saved = memo->Lines.SaveToFile(path); !saved) {
+        ui_.MessageBox(this, kMessageTitle,
+                       QStringLiteral("Cannot save \"%1\": %2")
+                           .arg(QDir::toNativeSeparators(path), saved.message()),
+                       MsgIcon::Warning, mbOK, mbOK);
         return false;
     }
     memo->SetModified(false);
@@ -207,22 +206,8 @@ void TMainForm::RemovePage(TTabSheet* page) {
     }
 }
 
-void TMainForm::setActionsEnabled(std::initializer_list<const char*> names, bool enabled) {
-    for (const char* name : names)
-        if (QAction* action = Action(QString::fromLatin1(name)))
-            action->setEnabled(enabled);
-}
-
 void TMainForm::enterNoDocumentState() {
-    Edit1->setEnabled(false);
-    Insert1->setEnabled(false);
-    setActionsEnabled({"ToolButton3",  "ToolButton4",     "ToolButton7",  "ToolButton10",
-                       "ToolButton11", "ToolButton12",    "ToolButton14", "ToolButton15",
-                       "ToolButton17", "ToolButton18",    "ToolButton19", "ToolButton30",
-                       "ToolButton31", "ToolButton42",    "ToolButton43", "ToolButton44",
-                       "ToolButton46", "ToolButton47",    "ToolButton49", "ToolButton50",
-                       "ToolButton51", "TBEspaceControl", "TBEspaceCode", "TBEspaceVisual"},
-                      false);
+    updateCommandStates();
     showPath(QString());
     TIniFile ini(settingsPath_);
     const bool flat =
@@ -245,7 +230,6 @@ void TMainForm::FileCloseAll1Click() {
         if (!ClosePage(Page(i)))
             return;
     enterNoDocumentState();
-    setActionsEnabled({"EditUndo1", "EditRedo1", "PopUndo", "PopRedo"}, false);
     if (!PnlEspace->isVisibleTo(this)) {
         ControlBar1->show();
         Panel2->hide();

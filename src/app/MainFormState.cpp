@@ -7,6 +7,7 @@
 #include "dialogs/StartKestro.h"
 #include "documents/FileDialogs.h"
 #include "platform/IniFile.h"
+#include "platform/IoResult.h"
 #include "platform/Ui.h"
 #include "settings/Defaults.h"
 
@@ -17,6 +18,7 @@
 #include <QToolBar>
 
 void TMainForm::FormShow(const QStringList& arguments) {
+    const IoFailureScope failures;
     helpFilePath = dialogs::checkedHelpFilePath(*this, this);
     ComboBox3.clear();
 
@@ -35,16 +37,16 @@ void TMainForm::FormShow(const QStringList& arguments) {
     ini.ReadSectionValues(QStringLiteral("Assignmemt"), ComboBox3);
     const struct {
         const char* key;
-        const char* item;
-    } browsers[] = {{"iIe", "sViewIE"},
-                    {"iNetscape", "sViewNetscape"},
-                    {"iFirefox", "sViewFirefox"},
-                    {"iOpera", "sViewOpera"}};
+        app::Cmd command;
+    } browsers[] = {{"iIe", app::Cmd::PreviewIE},
+                    {"iNetscape", app::Cmd::PreviewMozilla},
+                    {"iFirefox", app::Cmd::PreviewFirefox},
+                    {"iOpera", app::Cmd::PreviewOpera}};
     for (const auto& browser : browsers)
-        setActionsEnabled({browser.item},
-                          ini.ReadBool(options, QString::fromLatin1(browser.key), false));
+        enableBySetting(browser.command,
+                        ini.ReadBool(options, QString::fromLatin1(browser.key), false));
     const bool upload = !ini.ReadString(options, QStringLiteral("iFTP"), QString()).isEmpty();
-    setActionsEnabled({"FileFTP1", "PopFTP", "ToolButtonFTP"}, upload);
+    enableBySetting(app::Cmd::FileUpload, upload);
 
     const bool textMode = ini.ReadBool(options, QStringLiteral("iTextMode"), settings::kTextMode);
     const bool htmlMode = ini.ReadBool(options, QStringLiteral("iHTMLMode"), settings::kHTMLMode);
@@ -92,7 +94,7 @@ void TMainForm::FormShow(const QStringList& arguments) {
 
 void TMainForm::WMCopyData(quint32 dwData, const QByteArray& bytes) {
     if (dwData == app::kOpenFileRequest)
-        IniMemo(QFile::decodeName(bytes));
+        runCommand([this, path = QFile::decodeName(bytes)] { IniMemo(path); });
 }
 
 bool TMainForm::FormCloseQuery() {
@@ -128,16 +130,12 @@ void TMainForm::FormClose() {
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
+    const IoFailureScope failures;
     if (!FormCloseQuery()) {
         event->ignore();
         return;
     }
-    try {
-        FormClose();
-    } catch (const EIniFileException& error) {
-        ui_.MessageBox(this, kMessageTitle, QString::fromUtf8(error.what()), MsgIcon::Warning, mbOK,
-                       mbOK);
-    }
+    FormClose();
     event->accept();
 }
 

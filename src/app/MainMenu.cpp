@@ -1,207 +1,186 @@
-// The main menu tree: every entry with its component name, caption and shortcut. Handlers are
-// connected by the files that hold them.
+// The main menu tree: where each command's entries stand. The commands themselves (names,
+// captions, shortcuts, handlers) are declared in Commands.cpp and the tag command table.
+#include "app/Commands.h"
 #include "app/MainForm.h"
+#include "insertion/TagCommands.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
 
-namespace {
-
-QKeySequence keys(const char* text) {
-    return text ? QKeySequence(QString::fromLatin1(text)) : QKeySequence();
-}
-
-} // namespace
-
-QMenu* TMainForm::subMenu(QMenu* parent, const char* name, const QString& caption) {
-    QMenu* menu = parent ? parent->addMenu(caption) : menuBar()->addMenu(caption);
-    menu->setObjectName(QString::fromLatin1(name));
-    return menu;
-}
-
-QAction* TMainForm::addItem(QMenu* menu, const char* name, const QString& caption,
-                            const char* shortcut) {
-    auto* action = new QAction(caption, this);
-    action->setObjectName(QString::fromLatin1(name));
-    action->setShortcut(keys(shortcut));
-    menu->addAction(action);
-    // Hidden menus still serve their shortcuts: the window holds the actions too.
-    addAction(action);
-    return action;
-}
-
 void TMainForm::buildMenus() {
     using S = QString;
+    using app::Cmd;
+    using insertion::TagCommand;
     QMenu* file = subMenu(nullptr, "File1", S("&File"));
     QMenu* fileNew = subMenu(file, "FileNew1", S("&New"));
-    addItem(fileNew, "ssInserMainPage", S("HTML Page"));
-    addItem(fileNew, "ssInsertTextPage", S("Plain Text"));
-    addItem(fileNew, "ssInsertStyleSheet", S("Style Sheet"));
-    addItem(fileNew, "ssInsertPHPPage", S("PHP Script"));
+    item(fileNew, Cmd::NewDocument);
+    item(fileNew, Cmd::NewDocument, "ssInsertTextPage", S("Plain Text"));
+    item(fileNew, Cmd::NewDocument, "ssInsertStyleSheet", S("Style Sheet"));
+    item(fileNew, Cmd::NewDocument, "ssInsertPHPPage", S("PHP Script"));
     file->addSeparator();
-    addItem(file, "FileOpen1", S("&Open..."), "Ctrl+O");
-    addItem(file, "FileClose1", S("&Close"), "Ctrl+F4");
-    addItem(file, "FileCloseAll1", S("Clos&e All"));
+    item(file, Cmd::FileOpen);
+    item(file, Cmd::FileClose);
+    item(file, Cmd::FileCloseAll);
     file->addSeparator();
-    addItem(file, "FileSave1", S("&Save"), "Ctrl+S");
-    addItem(file, "FileSaveAll1", S("Save A&ll"));
-    addItem(file, "FileSaveAs1", S("Save &As..."));
+    item(file, Cmd::FileSave);
+    item(file, Cmd::FileSaveAll);
+    item(file, Cmd::FileSaveAs);
     file->addSeparator();
-    addItem(file, "FilePrint1", S("&Print..."), "Ctrl+P");
-    addItem(file, "FilePrintSelected", S("P&rint Selected..."));
+    item(file, Cmd::FilePrint);
+    item(file, Cmd::FilePrintSelected);
     file->addSeparator();
-    addItem(file, "FileFTP1", S("&FTP"))->setEnabled(false);
+    item(file, Cmd::FileUpload);
     file->addSeparator();
-    addItem(file, "FIleExit1", S("E&xit"), "Alt+F4");
+    item(file, Cmd::FileExit);
 
     Edit1 = subMenu(nullptr, "Edit1", S("&Edit"));
     Edit1->setEnabled(false);
-    addItem(Edit1, "EditUndo1", S("&Undo"), "Ctrl+Z")->setEnabled(false);
-    addItem(Edit1, "EditRedo1", S("&Redo"), "Ctrl+Y")->setEnabled(false);
+    item(Edit1, Cmd::Undo);
+    item(Edit1, Cmd::Redo);
     Edit1->addSeparator();
-    addItem(Edit1, "EditCut1", S("Cu&t"), "Ctrl+X")->setEnabled(false);
-    addItem(Edit1, "EditCopy1", S("&Copy"), "Ctrl+C")->setEnabled(false);
-    addItem(Edit1, "EditPaste1", S("&Paste"), "Ctrl+V")->setEnabled(false);
-    addItem(Edit1, "EditSellectAll1", S("Select &All"), "Ctrl+A");
+    item(Edit1, Cmd::Cut);
+    item(Edit1, Cmd::Copy);
+    item(Edit1, Cmd::Paste);
+    item(Edit1, Cmd::SelectAll);
     Edit1->addSeparator();
-    addItem(Edit1, "EditFind1", S("&Find Next..."), "Ctrl+F");
-    addItem(Edit1, "EditReplace1", S("Find and &Replace..."), "Ctrl+H");
+    item(Edit1, Cmd::FindNext);
+    item(Edit1, Cmd::Replace);
     Edit1->addSeparator();
     QMenu* selectCase = subMenu(Edit1, "SelectCase1", S("Select Case"));
-    addItem(selectCase, "sEditTagstoUpperCase", S("Tags to Upper Case"));
-    addItem(selectCase, "sEditTagstoLowerCase", S("Tags to Lower Case"));
-    addItem(selectCase, "EditAllUpperCase", S("All Upper Case"));
-    addItem(selectCase, "EditAllLowerCase", S("All Lower Case"));
-    addItem(selectCase, "sEditSelectUpperCase1", S("Select to Upper Case"), "Ctrl+Alt+U");
-    addItem(selectCase, "sEditSelectLowerCase", S("Select to Lower Case"), "Ctrl+Alt+L");
+    item(selectCase, Cmd::TagsUpper);
+    item(selectCase, Cmd::TagsLower);
+    item(selectCase, Cmd::AllUpper);
+    item(selectCase, Cmd::AllLower);
+    item(selectCase, Cmd::SelectUpper);
+    item(selectCase, Cmd::SelectLower);
     Edit1->addSeparator();
-    addItem(Edit1, "EditClearAll1", S("C&lear All"));
-    addItem(Edit1, "sEditIncreaseIndent1", S("Resize Indent..."));
-    addItem(Edit1, "EditWordWrap1", S("&WordWrap"), "Ctrl+W");
+    item(Edit1, Cmd::ClearAll);
+    item(Edit1, Cmd::ResizeIndent);
+    item(Edit1, Cmd::WordWrap);
 
     Insert1 = subMenu(nullptr, "Insert1", S("Insert"));
     Insert1->setEnabled(false);
     QMenu* htmlTags = subMenu(Insert1, "InsertHTMLTags1", S("HTML Tags"));
-    addItem(htmlTags, "HTMLLibrary1", S("HTML Library"));
-    addItem(htmlTags, "sInsertFontSets1", S("Font Sets"));
+    item(htmlTags, Cmd::HtmlLibrary);
+    item(htmlTags, Cmd::FontSets);
     htmlTags->addSeparator();
-    addItem(htmlTags, "sInsertBreak1", S("Break"), "Ctrl+Return");
-    addItem(htmlTags, "sInsertNonBreakingSpace1", S("Non Breaking Space"), "Ctrl+Alt+Space");
-    addItem(htmlTags, "sInsertHR1", S("Horizontal Rule"));
-    addItem(htmlTags, "sInsertBold1", S("Bold"), "Ctrl+B");
-    addItem(htmlTags, "sInsertItalic1", S("Italic"), "Ctrl+I");
-    addItem(htmlTags, "sInsertUnderline1", S("Paragraph"));
-    addItem(htmlTags, "sInsertComment1", S("Comment"));
+    tagItem(htmlTags, TagCommand::Break, S("Break"), "Ctrl+Return");
+    tagItem(htmlTags, TagCommand::NonBreakingSpace, S("Non Breaking Space"), "Ctrl+Alt+Space");
+    tagItem(htmlTags, TagCommand::HorizontalRule, S("Horizontal Rule"));
+    tagItem(htmlTags, TagCommand::Bold, S("Bold"), "Ctrl+B");
+    tagItem(htmlTags, TagCommand::Italic, S("Italic"), "Ctrl+I");
+    tagItem(htmlTags, TagCommand::Paragraph, S("Paragraph"));
+    tagItem(htmlTags, TagCommand::Comment, S("Comment"));
     QMenu* htmlAlign = subMenu(htmlTags, "InsertHorizontalAlign1", S("Horizontal Align"));
-    addItem(htmlAlign, "ssInsertLeft", S("Left"), "Ctrl+Shift+Left");
-    addItem(htmlAlign, "ssInsertCenter", S("Center"), "Ctrl+Shift+Down");
-    addItem(htmlAlign, "ssInsertRight", S("Right"), "Ctrl+Shift+Right");
-    addItem(htmlAlign, "Justify3", S("Justify"));
+    tagItem(htmlAlign, TagCommand::AlignLeft, S("Left"), "Ctrl+Shift+Left");
+    tagItem(htmlAlign, TagCommand::AlignCenter, S("Center"), "Ctrl+Shift+Down");
+    tagItem(htmlAlign, TagCommand::AlignRight, S("Right"), "Ctrl+Shift+Right");
+    tagItem(htmlAlign, TagCommand::AlignJustify, S("Justify"));
 
     QMenu* phpTags = subMenu(Insert1, "InsertPHPTags1", S("PHP Tags"));
-    addItem(phpTags, "ssInsertPHPLibrary", S("PHP Library"));
-    phpScriptsMenu_ = subMenu(phpTags, "sssInsertPHPScripts", S("PHP Scripts"));
+    item(phpTags, Cmd::PhpLibrary);
+    addPhpSamples(subMenu(phpTags, "sssInsertPHPScripts", S("PHP Scripts")), "sssInsertPHP");
     phpTags->addSeparator();
-    addItem(phpTags, "ssInsertPHPTags", S("PHP Tags"));
-    addItem(phpTags, "ssInsertPHPIf", S("if"));
-    addItem(phpTags, "ssInsertPHPelse", S("else"));
-    addItem(phpTags, "ssInsertPHPswitch", S("switch"));
-    addItem(phpTags, "ssInsertPHPfor", S("for"));
-    addItem(phpTags, "ssInsertPHPwhile", S("while"));
-    addItem(phpTags, "ssInsertPHPInclude", S("Include"));
+    tagItem(phpTags, TagCommand::PhpTags, S("PHP Tags"));
+    tagItem(phpTags, TagCommand::PhpIf, S("if"));
+    tagItem(phpTags, TagCommand::PhpElse, S("else"));
+    tagItem(phpTags, TagCommand::PhpSwitch, S("switch"));
+    tagItem(phpTags, TagCommand::PhpFor, S("for"));
+    tagItem(phpTags, TagCommand::PhpWhile, S("while"));
+    tagItem(phpTags, TagCommand::PhpInclude, S("Include"));
 
     QMenu* css = subMenu(Insert1, "InsertCSS1", S("CSS"));
-    addItem(css, "sInsertStyleSheetWizard", S("Style Sheet Wizard"));
+    item(css, Cmd::StyleSheetWizard, "sInsertStyleSheetWizard", S("Style Sheet Wizard"));
     css->addSeparator();
-    addItem(css, "ssInsertRemoteLink", S("Remote Link"));
-    addItem(css, "ssInsertClassTag", S("Class Selector"));
-    addItem(css, "ssInsertInlineStyle", S("Inline Style"));
+    tagItem(css, TagCommand::RemoteLink, S("Remote Link"));
+    tagItem(css, TagCommand::ClassSelector, S("Class Selector"));
+    tagItem(css, TagCommand::InlineStyle, S("Inline Style"));
 
     QMenu* tables = subMenu(Insert1, "InsertTables1", S("Tables"));
-    addItem(tables, "sInsertTableWizard", S("Table Wizard"), "Ctrl+Alt+T");
+    item(tables, Cmd::TableWizard);
     tables->addSeparator();
-    addItem(tables, "sInsertTR", S("TR"));
-    addItem(tables, "sInsertTD", S("TD"));
-    addItem(tables, "sInsertTH", S("TH"));
+    tagItem(tables, TagCommand::TableRow, S("TR"));
+    tagItem(tables, TagCommand::TableData, S("TD"));
+    tagItem(tables, TagCommand::TableHeader, S("TH"));
     QMenu* vAlign = subMenu(tables, "InsertVerticalAlign1", S("Vertical Align"));
-    addItem(vAlign, "ssInsertTop", S("Top"));
-    addItem(vAlign, "ssInsertMiddle", S("Middle"));
-    addItem(vAlign, "ssInsertBottom", S("Bottom"));
-    addItem(vAlign, "ssInsertBaseline", S("Baseline"));
+    tagItem(vAlign, TagCommand::VAlignTop, S("Top"));
+    tagItem(vAlign, TagCommand::VAlignMiddle, S("Middle"));
+    tagItem(vAlign, TagCommand::VAlignBottom, S("Bottom"));
+    tagItem(vAlign, TagCommand::VAlignBaseline, S("Baseline"));
     QMenu* tableAlign = subMenu(tables, "InsertTableHorizontalAlign1", S("Horizontal Align"));
-    addItem(tableAlign, "ssInsertLeft2", S("Left"));
-    addItem(tableAlign, "ssInsertCenter2", S("Center"));
-    addItem(tableAlign, "ssInsertRight2", S("Right"));
+    tagItem(tableAlign, TagCommand::AlignLeft, S("Left"), nullptr, "ssInsertLeft2");
+    tagItem(tableAlign, TagCommand::AlignCenter, S("Center"), nullptr, "ssInsertCenter2");
+    tagItem(tableAlign, TagCommand::AlignRight, S("Right"), nullptr, "ssInsertRight2");
 
     QMenu* forms = subMenu(Insert1, "InsertForms1", S("Forms"));
-    addItem(forms, "sInsertFeedbackForm", S("Feedback Form"));
-    addItem(forms, "sInsertOrderForm", S("Order Form"));
-    addItem(forms, "sInsertSurveyForm", S("Survey Form"));
-    addItem(forms, "sInsertFieldsetForm", S("Fieldset Form"));
+    item(forms, Cmd::FeedbackForm);
+    item(forms, Cmd::OrderForm);
+    item(forms, Cmd::SurveyForm);
+    item(forms, Cmd::FieldsetForm);
     forms->addSeparator();
-    addItem(forms, "sInsertFormAction1", S("Form Action"));
-    addItem(forms, "sInsertTextField1", S("Text Field"));
-    addItem(forms, "sInsertTextArea1", S("Textarea"));
-    addItem(forms, "sInsertListMenu1", S("Dropdown"));
-    addItem(forms, "sInsertFieldset", S("Fieldset"));
-    addItem(forms, "sInsertPasswordField1", S("Password"));
-    addItem(forms, "sInsertRadioButton1", S("Radio Button"));
-    addItem(forms, "sInsertCheckBox1", S("Checkbox"));
-    addItem(forms, "sInsertSubmitButton1", S("Submit Button"));
-    addItem(forms, "sInsertResetButton1", S("Reset Button"));
-    addItem(forms, "sInsertImage", S("Image"));
-    addItem(forms, "sInsertBrowseButton", S("Browse Button"));
-    addItem(forms, "sInsertHiddenField1", S("Hidden Field"));
+    tagItem(forms, TagCommand::Form, S("Form Action"));
+    tagItem(forms, TagCommand::TextField, S("Text Field"));
+    tagItem(forms, TagCommand::TextArea, S("Textarea"));
+    tagItem(forms, TagCommand::DropDown, S("Dropdown"));
+    tagItem(forms, TagCommand::FieldSet, S("Fieldset"));
+    tagItem(forms, TagCommand::Password, S("Password"));
+    tagItem(forms, TagCommand::RadioButton, S("Radio Button"));
+    tagItem(forms, TagCommand::CheckBox, S("Checkbox"));
+    tagItem(forms, TagCommand::SubmitButton, S("Submit Button"));
+    tagItem(forms, TagCommand::ResetButton, S("Reset Button"));
+    tagItem(forms, TagCommand::ImageButton, S("Image"));
+    tagItem(forms, TagCommand::FileField, S("Browse Button"));
+    tagItem(forms, TagCommand::HiddenField, S("Hidden Field"));
 
     QMenu* frames = subMenu(Insert1, "InsertFrames1", S("Frames"));
-    addItem(frames, "sInsertFrame3Top", S("3 Top"));
-    addItem(frames, "sInsertFrame3Left", S("3 Left"));
-    addItem(frames, "sInsertFrameV2Left", S("V2 Left"));
-    addItem(frames, "sInsertFrameV2Right", S("V2 Right"));
-    addItem(frames, "sInsertFrameH2Top", S("H2 Top"));
-    addItem(frames, "sInsertFrameH2Bottom", S("H2 Bottom"));
+    item(frames, Cmd::Frame3Top);
+    item(frames, Cmd::Frame3Left);
+    item(frames, Cmd::FrameV2Left);
+    item(frames, Cmd::FrameV2Right);
+    item(frames, Cmd::FrameH2Top);
+    item(frames, Cmd::FrameH2Bottom);
     frames->addSeparator();
-    addItem(frames, "sInsertFrameTag", S("Frame Tag"));
-    addItem(frames, "sInsertNoFrames", S("No Frames"));
-    addItem(frames, "sInsertiFrame", S("iFrame"));
-    addItem(frames, "sInsertBaseTarget", S("Base Target"));
+    tagItem(frames, TagCommand::FrameTag, S("Frame Tag"));
+    tagItem(frames, TagCommand::NoFrames, S("No Frames"));
+    tagItem(frames, TagCommand::InlineFrame, S("iFrame"));
+    tagItem(frames, TagCommand::BaseTarget, S("Base Target"));
 
     QMenu* lists = subMenu(Insert1, "InsertList1", S("List"));
-    addItem(lists, "sInsertUnorderedList", S("Unordered List"));
-    addItem(lists, "sInsertOrderedList", S("Ordered List"));
-    addItem(lists, "sInsertAddLine", S("Add Line"));
+    tagItem(lists, TagCommand::UnorderedList, S("Unordered List"));
+    tagItem(lists, TagCommand::OrderedList, S("Ordered List"));
+    tagItem(lists, TagCommand::ListLine, S("Add Line"));
 
     QMenu* images = subMenu(Insert1, "InsertImages1", S("Images"));
-    addItem(images, "InsertImageDefault", S("Default..."));
-    addItem(images, "InsertImageBackground", S("Background..."));
-    addItem(Insert1, "InsertColor", S("Color..."));
-    addItem(Insert1, "sInsertHyperlink", S("Hyperlink..."));
-    addItem(Insert1, "InsertSpecialCharacters", S("Special Characters"));
+    item(images, Cmd::Image);
+    item(images, Cmd::Image, "InsertImageBackground", S("Background..."));
+    item(Insert1, Cmd::Color);
+    item(Insert1, Cmd::Hyperlink);
+    item(Insert1, Cmd::SpecialCharacters);
 
     QMenu* view = subMenu(nullptr, "View1", S("&View"));
-    addItem(view, "ViewEspace", S("Turf View"), "Ctrl+T");
-    addItem(view, "ViewHTMLToolbar1", S("&HTML Toolbar"))->setCheckable(true);
-    addItem(view, "ViewTextToolbar1", S("Text Toolbar"))->setCheckable(true);
-    addItem(view, "ViewDesignView1", S("Synchro View"), "Ctrl+D");
+    item(view, Cmd::TurfMode);
+    item(view, Cmd::HtmlToolbar)->setCheckable(true);
+    item(view, Cmd::TextToolbar)->setCheckable(true);
+    item(view, Cmd::SynchroView);
     QMenu* preview = subMenu(view, "ViewPreview1", S("Preview in Browser"));
-    addItem(preview, "sViewDefault", S("Default"), "F11");
-    addItem(preview, "sViewIE", S("IE"), "F12")->setEnabled(false);
-    addItem(preview, "sViewNetscape", S("Mozilla"), "F10")->setEnabled(false);
-    addItem(preview, "sViewFirefox", S("Firefox"), "F9")->setEnabled(false);
-    addItem(preview, "sViewOpera", S("Opera"), "F7")->setEnabled(false);
+    item(preview, Cmd::PreviewDefault);
+    item(preview, Cmd::PreviewIE);
+    item(preview, Cmd::PreviewMozilla);
+    item(preview, Cmd::PreviewFirefox);
+    item(preview, Cmd::PreviewOpera);
     view->addSeparator();
-    addItem(view, "ViewLibraryWindow1", S("Libraries Window"), "Ctrl+L")->setCheckable(true);
-    addItem(view, "ViewDirectoryWindow1", S("&Directory Window"))->setCheckable(true);
+    item(view, Cmd::LibrariesWindow)->setCheckable(true);
+    item(view, Cmd::DirectoryWindow)->setCheckable(true);
 
     QMenu* tools = subMenu(nullptr, "Tools1", S("Tools"));
-    addItem(tools, "sToolsStyleSheet", S("Style Sheet Wizard..."));
-    addItem(tools, "InserrtMetaTags", S("Optimizer..."));
-    addItem(tools, "InsertPageProperties", S("Properties..."));
-    addItem(tools, "sToolsTableWizard", S("Table Wizard..."));
+    item(tools, Cmd::StyleSheetWizard);
+    item(tools, Cmd::MetaOptimizer);
+    item(tools, Cmd::PageProperties);
+    item(tools, Cmd::TableWizard, "sToolsTableWizard", S("Table Wizard..."));
     tools->addSeparator();
-    addItem(tools, "ToolsAssignments", S("Assignments"));
-    addItem(tools, "ToolsPreferences", S("Preferences..."));
+    item(tools, Cmd::Assignments);
+    item(tools, Cmd::Preferences);
 
     HistoryMenuItem = subMenu(nullptr, "HistoryMenuItem", S("Synchro History"));
     HistoryMenuItem->menuAction()->setVisible(false);
@@ -215,29 +194,23 @@ void TMainForm::buildMenus() {
     }
 
     QMenu* help = subMenu(nullptr, "Help1", S("&Help"));
-    addItem(help, "HelpContents", S("Help Topics"), "F1");
-    addItem(help, "HelpTutorials", S("&Tutorials"));
-    addItem(help, "HelpQuickStart", S("Quick Start Tutorial"));
-    addItem(help, "HelpOnline", S("Online Help"));
-    addItem(help, "HelpSupportForum", S("Support forum"));
-    addItem(help, "HelpCheckUpdates", S("Check for Updates"));
-    addItem(help, "HelpPromote", S("Promote your Site"));
-    addItem(help, "HelpRegisterKestrovan", S("Make a Donation"));
+    item(help, Cmd::HelpContents);
+    item(help, Cmd::HelpTutorials);
+    item(help, Cmd::HelpQuickStart);
+    item(help, Cmd::HelpOnline);
+    item(help, Cmd::HelpSupportForum);
+    item(help, Cmd::HelpCheckUpdates);
+    item(help, Cmd::HelpPromote);
+    item(help, Cmd::HelpDonate);
     help->addSeparator();
-    addItem(help, "HelpAbout", S("&About Kestrovan..."));
+    item(help, Cmd::About);
 
     Tab1 = subMenu(nullptr, "Tab1", S("Invisible"));
     Tab1->menuAction()->setVisible(false);
-    addItem(Tab1, "RefreshSynchro1", S("RefreshSynchro"), "Ctrl+R");
-    addItem(Tab1, "SwitchWindow", S("SwitchWindow"), "Ctrl+Tab");
-    addItem(Tab1, "IntroHtmlPage", S("IntroHtmlPage"));
-    addItem(Tab1, "TurfEdit", S("TurfEdit"), "Ctrl+Shift+E");
-    addItem(Tab1, "TurfCode", S("TurfCode"), "Ctrl+Shift+C");
-    addItem(Tab1, "TurfView", S("TurfView"), "Ctrl+Shift+V");
-}
-
-void TMainForm::onEach(void (TMainForm::*handler)(), const std::vector<const char*>& names) {
-    for (const char* name : names)
-        for (QAction* action : findChildren<QAction*>(QString::fromLatin1(name)))
-            connect(action, &QAction::triggered, this, handler);
+    item(Tab1, Cmd::RefreshSynchro);
+    item(Tab1, Cmd::SwitchWindow);
+    item(Tab1, Cmd::NewDocument, "IntroHtmlPage", S("IntroHtmlPage"));
+    item(Tab1, Cmd::TurfEdit);
+    item(Tab1, Cmd::TurfCode);
+    item(Tab1, Cmd::TurfView);
 }

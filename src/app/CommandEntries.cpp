@@ -1,0 +1,201 @@
+// Entries of commands (menu items, tool buttons, context and drop-down items), how they run a
+// command, and the one place that computes when they can be used.
+#include "app/Commands.h"
+#include "app/MainForm.h"
+
+#include "documents/QuickEdit.h"
+#include "insertion/InsertionCommands.h"
+#include "platform/IoResult.h"
+#include "platform/PlusMemo.h"
+#include "platform/Ui.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <exception>
+
+using app::Cmd;
+using app::Enabling;
+
+QMenu* TMainForm::subMenu(QMenu* parent, const char* name, const QString& caption) {
+    QMenu* menu = parent ? parent->addMenu(caption) : menuBar()->addMenu(caption);
+    menu->setObjectName(QString::fromLatin1(name));
+    return menu;
+}
+
+QAction* TMainForm::newEntry(QObject* owner, const char* name, const QString& caption) {
+    auto* action = new QAction(caption, owner);
+    action->setObjectName(QString::fromLatin1(name));
+    return action;
+}
+
+void TMainForm::bind(QAction* action, std::function<void()> run, Enabling enabling, int cmd) {
+    const bool runnable = bool(run);
+    entries_.push_back({action, enabling, runnable, cmd});
+    if (!runnable) {
+        action->setEnabled(false); // its feature is not built yet
+        return;
+    }
+    connect(action, &QAction::triggered, this, [this, run = std::move(run)] { runCommand(run); });
+}
+
+void TMainForm::bindCommand(QAction* action, Cmd cmd) {
+    const app::Command& row = app::command(cmd);
+    std::function<void()> run;
+    if (row.handler)
+        run = [this, handler = row.handler] { (this->*handler)(); };
+    bind(action, std::move(run), row.enabling, int(cmd));
+}
+
+void TMainForm::bindTag(QAction* action, insertion::TagCommand command) {
+    bind(
+        action, [this, command] { insertion::run(*this, command); }, Enabling::Document);
+}
+
+// Shortcuts belong to the window, so they work while a menu is hidden or the editor has the focus.
+void TMainForm::giveShortcut(QAction* action, const char* shortcut) {
+    if (!shortcut)
+        return;
+    action->setShortcut(QKeySequence(QString::fromLatin1(shortcut)));
+    addAction(action);
+}
+
+QAction* TMainForm::item(QMenu* menu, Cmd cmd) {
+    const app::Command& row = app::command(cmd);
+    QAction* action = newEntry(this, row.name, QString::fromLatin1(row.caption));
+    giveShortcut(action, row.shortcut);
+    menu->addAction(action);
+    bindCommand(action, cmd);
+    return action;
+}
+
+QAction* TMainForm::item(QMenu* menu, Cmd cmd, const char* name, const QString& caption) {
+    QAction* action = newEntry(this, name, caption);
+    menu->addAction(action);
+    bindCommand(action, cmd);
+    return action;
+}
+
+QAction* TMainForm::tagItem(QMenu* menu, insertion::TagCommand command, const QString& caption,
+                            const char* shortcut, const char* name) {
+    QByteArray ownName = name ? QByteArray(name) : QByteArray();
+    if (!name) {
+        // The main menu item is named after the handler that serves it ("sInsertBold1Click").
+        const QString handler = insertion::handlerName(command);
+        ownName = handler.left(handler.size() - int(qstrlen("Click"))).toLatin1();
+    }
+    QAction* action = newEntry(this, ownName.constData(), caption);
+    giveShortcut(action, shortcut);
+    menu->addAction(action);
+    bindTag(action, command);
+    return action;
+}
+
+QAction* TMainForm::addToolButton(QToolBar* bar, const char* name, const QString& hint,
+                                  const QString& text, QMenu* dropDownMenu) {
+    QAction* action = newEntry(bar, name, text);
+    action->setToolTip(hint);
+    bar->addAction(action);
+    if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(action))) {
+        // Assistive technology reads the hint, not the short text or the icon.
+        button->setAccessibleName(hint);
+        if (dropDownMenu) {
+            action->setMenu(dropDownMenu);
+            button->setPopupMode(QToolButton::InstantPopup);
+        }
+    }
+    return action;
+}
+
+QAction* TMainForm::button(QToolBar* bar, const char* name, Cmd cmd, const QString& hint,
+                           const QString& text) {
+    QAction* action = addToolButton(bar, name, hint, text);
+    bindCommand(action, cmd);
+    return action;
+}
+
+QAction* TMainForm::tagButton(QToolBar* bar, const char* name, insertion::TagCommand command,
+                              const QString& hint, const QString& text) {
+    QAction* action = addToolButton(bar, name, hint, text);
+    bindTag(action, command);
+    return action;
+}
+
+QAction* TMainForm::menuButton(QToolBar* bar, const char* name, const QString& hint,
+                               const QString& text, QMenu* dropDownMenu) {
+    return addToolButton(bar, name, hint, text, dropDownMenu);
+}
+
+bool TMainForm::RunsCommand(const QAction* action) const {
+    for (const CommandEntry& entry : entries_)
+        if (entry.action == action)
+            return entry.runnable;
+    return false;
+}
+
+// Every command runs here: the settings file's refusals are told once when it ends, nothing
+// thrown leaves it, and the enabled states follow what the command did.
+void TMainForm::runCommand(const std::function<void()>& run) {
+    {
+        IoFailureScope failures;
+        try {
+            run();
+        } catch (const std::exception& error) {
+            ui_.MessageBox(this, kMessageTitle, QString::fromLocal8Bit(error.what()),
+                           MsgIcon::Error, mbOK, mbOK);
+        }
+    }
+    updateCommandStates();
+}
+
+void TMainForm::updateCommandStates() {
+    TPlusMemo* memo = ActiveMemo();
+    const bool document = memo != nullptr;
+    documents::EditCommandState state;
+    if (memo)
+        state = documents::editCommandState(*memo, ui_.ClipboardHasText());
+    const auto enabled = [&](Enabling enabling) {
+        switch (enabling) {
+        case Enabling::Always:
+            return true;
+        case Enabling::Document:
+            return document;
+        case Enabling::Selection:
+            return state.cutCopy;
+        case Enabling::Clipboard:
+            return state.paste;
+        case Enabling::Modified:
+            return state.undo;
+        case Enabling::Redo:
+            return document && memo->CanRedo();
+        case Enabling::Setting:
+        case Enabling::QuickEdit:
+            break;
+        }
+        return true;
+    };
+    for (const CommandEntry& entry : entries_) {
+        if (!entry.runnable || entry.enabling == Enabling::Setting ||
+            entry.enabling == Enabling::QuickEdit)
+            continue;
+        entry.action->setEnabled(enabled(entry.enabling));
+    }
+    Edit1->setEnabled(document);
+    Insert1->setEnabled(document);
+}
+
+void TMainForm::setQuickEditEnabled(bool enabled) {
+    for (const CommandEntry& entry : entries_)
+        if (entry.enabling == Enabling::QuickEdit && entry.runnable)
+            entry.action->setEnabled(enabled);
+}
+
+void TMainForm::enableBySetting(Cmd cmd, bool enabled) {
+    for (const CommandEntry& entry : entries_)
+        if (entry.runnable && entry.cmd == int(cmd))
+            entry.action->setEnabled(enabled);
+}
