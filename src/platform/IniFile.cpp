@@ -69,8 +69,7 @@ IniText parseText(const QByteArray& bytes) {
 // A missing or unreadable file reads as an empty one: every reader gets its default.
 IniText readForReading(const QString& path) {
     QByteArray bytes;
-    QString error;
-    if (!readFileBytes(path, bytes, error))
+    if (!readFileBytes(path, bytes))
         return {};
     return parseText(bytes);
 }
@@ -85,9 +84,8 @@ IoResult unableToWrite(const QString& path) {
 // A file that exists but cannot be read is not written over: its contents would be lost.
 bool readForWriting(const QString& path, IniText& text) {
     QByteArray bytes;
-    QString error;
     bool missing = false;
-    if (readFileBytes(path, bytes, error, &missing)) {
+    if (readFileBytes(path, bytes, &missing)) {
         text = parseText(bytes);
         return true;
     }
@@ -106,8 +104,7 @@ IoResult writeText(const QString& path, IniText& text) {
     const QByteArray bytes = encodeText(joined.toUtf8(), text.format);
     if (text.exists && bytes == text.bytes)
         return {};
-    QString error;
-    if (!writeFileAtomically(path, bytes, error))
+    if (!writeFileAtomically(path, bytes))
         return unableToWrite(path);
     return {};
 }

@@ -679,9 +679,8 @@ void TPlusMemo::loadUtf8(const QByteArray& utf8Crlf) {
 
 IoResult TPlusLines::LoadFromFile(const QString& path) {
     LoadedText loaded;
-    QString reason;
-    if (!loadTextFile(path, loaded, reason, memo_.format_.codePage))
-        return IoResult::Failure(reason);
+    if (IoResult read = loadTextFile(path, loaded, memo_.format_.codePage); !read)
+        return read;
     memo_.format_ = loaded.format;
     memo_.loadUtf8(loaded.utf8Crlf);
     return {};
@@ -692,10 +691,7 @@ IoResult TPlusLines::SaveToFile(const QString& path) const {
     const auto* data =
         static_cast<const char*>(memo_.SendScintillaPtrResult(Sci::SCI_GETCHARACTERPOINTER));
     const QByteArray content = QByteArray::fromRawData(data, memo_.sci(Sci::SCI_GETLENGTH));
-    QString reason;
-    if (!saveTextFile(path, content, memo_.format_, reason))
-        return IoResult::Failure(reason);
-    return {};
+    return saveTextFile(path, content, memo_.format_);
 }
 
 QString TPlusLines::Text() const {

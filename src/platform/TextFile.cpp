@@ -570,7 +570,7 @@ bool canEncode(const QString& text, const TextFormat& format) {
     return unencodable.isEmpty();
 }
 
-bool readFileBytes(const QString& path, QByteArray& bytes, QString& error, bool* missing) {
+IoResult readFileBytes(const QString& path, QByteArray& bytes, bool* missing) {
     if (missing)
         *missing = false;
     const QByteArray name = QFile::encodeName(path);
@@ -579,15 +579,13 @@ bool readFileBytes(const QString& path, QByteArray& bytes, QString& error, bool*
         const int e = errno;
         if (missing)
             *missing = e == ENOENT;
-        error = cannotOpen(path, systemReason(e));
-        return false;
+        return IoResult::Failure(cannotOpen(path, systemReason(e)));
     }
     struct stat info {};
     if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
         const int e = S_ISDIR(info.st_mode) ? EISDIR : errno;
         ::close(fd);
-        error = cannotOpen(path, systemReason(e));
-        return false;
+        return IoResult::Failure(cannotOpen(path, systemReason(e)));
     }
     QByteArray data(qsizetype(info.st_size), Qt::Uninitialized);
     qsizetype size = 0;
@@ -600,8 +598,7 @@ bool readFileBytes(const QString& path, QByteArray& bytes, QString& error, bool*
         if (n < 0) {
             const int e = errno;
             ::close(fd);
-            error = cannotOpen(path, systemReason(e));
-            return false;
+            return IoResult::Failure(cannotOpen(path, systemReason(e)));
         }
         if (n == 0)
             break;
@@ -610,38 +607,36 @@ bool readFileBytes(const QString& path, QByteArray& bytes, QString& error, bool*
     ::close(fd);
     data.truncate(size);
     bytes = std::move(data);
-    return true;
+    return {};
 }
 
-bool loadTextFile(const QString& path, LoadedText& out, QString& error,
-                  const QByteArray& codePage) {
+IoResult loadTextFile(const QString& path, LoadedText& out, const QByteArray& codePage) {
     QByteArray bytes;
-    if (!readFileBytes(path, bytes, error))
-        return false;
+    if (IoResult read = readFileBytes(path, bytes); !read)
+        return read;
     out = decodeText(bytes, codePage);
-    return true;
+    return {};
 }
 
-bool saveTextFile(const QString& path, const QByteArray& utf8Crlf, const TextFormat& format,
-                  QString& error) {
+IoResult saveTextFile(const QString& path, const QByteArray& utf8Crlf, const TextFormat& format) {
     QString unencodable;
     const QByteArray bytes = encodeText(utf8Crlf, format, &unencodable);
     if (!unencodable.isEmpty()) {
-        error = cannotWrite(path, QStringLiteral("The character \"%1\" cannot be written in %2.")
-                                      .arg(unencodable, QString::fromLatin1(format.codePage)));
-        return false;
+        return IoResult::Failure(
+            cannotWrite(path, QStringLiteral("The character \"%1\" cannot be written in %2.")
+                                  .arg(unencodable, QString::fromLatin1(format.codePage))));
     }
-    return writeFileAtomically(path, bytes, error);
+    return writeFileAtomically(path, bytes);
 }
 
-bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString& error) {
+IoResult writeFileAtomically(const QString& path, const QByteArray& bytes) {
     const QByteArray target = QFile::encodeName(saveTarget(path));
     struct stat old {};
     const bool hadOld = ::stat(target.constData(), &old) == 0;
     if (hadOld && (S_ISDIR(old.st_mode) || ::access(target.constData(), W_OK) != 0)) {
         // A file marked read-only stays so, although the folder would allow replacing it.
-        error = cannotWrite(path, systemReason(S_ISDIR(old.st_mode) ? EISDIR : EACCES));
-        return false;
+        return IoResult::Failure(
+            cannotWrite(path, systemReason(S_ISDIR(old.st_mode) ? EISDIR : EACCES)));
     }
     const qsizetype slash = target.lastIndexOf('/');
     const QByteArray folder = slash < 0 ? QByteArray(".") : target.left(qMax<qsizetype>(slash, 1));
@@ -659,8 +654,7 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString& 
             break;
     }
     if (fd < 0) {
-        error = cannotWrite(path, systemReason(errno));
-        return false;
+        return IoResult::Failure(cannotWrite(path, systemReason(errno)));
     }
     bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0;
     if (ok && hadOld) {
@@ -680,9 +674,8 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString& 
     }
     if (!ok) {
         ::unlink(temporary.constData());
-        error = cannotWrite(path, systemReason(e));
-        return false;
+        return IoResult::Failure(cannotWrite(path, systemReason(e)));
     }
     syncFolder(folder);
-    return true;
+    return {};
 }

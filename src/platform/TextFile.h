@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/IoResult.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -37,17 +39,16 @@ bool canEncode(const QString& text, const TextFormat& format);
 // needs to change.
 QByteArray convertLineBreaks(const QByteArray& text, LineBreak style);
 
-// Reads a whole file; false with a readable reason when it cannot be read. `missing` tells a file
-// that does not exist from one that cannot be read.
-bool readFileBytes(const QString& path, QByteArray& bytes, QString& error, bool* missing = nullptr);
-// Reads a whole file; false with a readable reason when it cannot be read.
-bool loadTextFile(const QString& path, LoadedText& out, QString& error,
-                  const QByteArray& codePage = "windows-1252");
+// Reads a whole file; a failure carries a readable reason. `missing` tells a file that does not
+// exist from one that cannot be read.
+IoResult readFileBytes(const QString& path, QByteArray& bytes, bool* missing = nullptr);
+// Reads a whole file; a failure carries a readable reason.
+IoResult loadTextFile(const QString& path, LoadedText& out,
+                      const QByteArray& codePage = "windows-1252");
 // Replaces a file atomically (temporary file in the same folder, flushed, renamed over the old one,
-// permissions kept). False with a reason; the old file is then left whole. A text that the format
-// cannot hold is refused rather than written with characters lost (check with canEncode first).
-bool saveTextFile(const QString& path, const QByteArray& utf8Crlf, const TextFormat& format,
-                  QString& error);
+// permissions kept). On failure the old file is left whole. A text that the format cannot hold is
+// refused rather than written with characters lost (check with canEncode first).
+IoResult saveTextFile(const QString& path, const QByteArray& utf8Crlf, const TextFormat& format);
 // Writes raw bytes with the same atomic replacement. A symbolic link is followed, so the file it
 // points to is replaced and the link stays.
-bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString& error);
+IoResult writeFileAtomically(const QString& path, const QByteArray& bytes);

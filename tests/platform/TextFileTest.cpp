@@ -116,23 +116,24 @@ TEST_F(TextFileOnDisk, LoadAndSaveKeepTheBytes) {
     const QByteArray bytes = "<p>\xE9t\xE9</p>\n<br>\n";
     writeBytes(path("page.html"), bytes);
     LoadedText loaded;
-    QString error;
-    ASSERT_TRUE(loadTextFile(path("page.html"), loaded, error)) << error.toStdString();
-    ASSERT_TRUE(saveTextFile(path("page.html"), loaded.utf8Crlf, loaded.format, error))
-        << error.toStdString();
+    const IoResult load = loadTextFile(path("page.html"), loaded);
+    ASSERT_TRUE(load) << load.message().toStdString();
+    const IoResult save = saveTextFile(path("page.html"), loaded.utf8Crlf, loaded.format);
+    ASSERT_TRUE(save) << save.message().toStdString();
     EXPECT_EQ(readBytes(path("page.html")), bytes);
 }
 
 TEST_F(TextFileOnDisk, MissingFileGivesAReason) {
     LoadedText loaded;
-    QString error;
-    EXPECT_FALSE(loadTextFile(path("none.html"), loaded, error));
+    const IoResult result = loadTextFile(path("none.html"), loaded);
+    const QString& error = result.message();
+    EXPECT_FALSE(result);
     EXPECT_TRUE(error.contains(path("none.html"))) << error.toStdString();
     EXPECT_TRUE(error.contains(QStringLiteral("No such file"))) << error.toStdString();
 
     bool missing = false;
     QByteArray bytes;
-    EXPECT_FALSE(readFileBytes(dir.path(), bytes, error, &missing));
+    EXPECT_FALSE(readFileBytes(dir.path(), bytes, &missing));
     EXPECT_FALSE(missing);
 }
 
@@ -140,8 +141,8 @@ TEST_F(TextFileOnDisk, SaveKeepsPermissionsAndFollowsLinks) {
     writeBytes(path("a.txt"), "old");
     ASSERT_EQ(::chmod(QFile::encodeName(path("a.txt")).constData(), 0640), 0);
     ASSERT_TRUE(QFile::link(path("a.txt"), path("link.txt")));
-    QString error;
-    ASSERT_TRUE(writeFileAtomically(path("link.txt"), "new", error)) << error.toStdString();
+    const IoResult written = writeFileAtomically(path("link.txt"), "new");
+    ASSERT_TRUE(written) << written.message().toStdString();
     EXPECT_TRUE(QFileInfo(path("link.txt")).isSymLink());
     EXPECT_EQ(readBytes(path("a.txt")), "new");
     struct stat info {};
@@ -152,16 +153,17 @@ TEST_F(TextFileOnDisk, SaveKeepsPermissionsAndFollowsLinks) {
 
 TEST_F(TextFileOnDisk, FailedSaveLeavesTheOldFileWhole) {
     writeBytes(path("a.txt"), "old");
-    QString error;
     // Text the code page cannot hold is refused, not saved with characters lost.
-    EXPECT_FALSE(saveTextFile(path("a.txt"), "\xD0\x96", TextFormat{}, error));
-    EXPECT_FALSE(error.isEmpty());
+    const IoResult unencodable = saveTextFile(path("a.txt"), "\xD0\x96", TextFormat{});
+    EXPECT_FALSE(unencodable);
+    EXPECT_FALSE(unencodable.message().isEmpty());
     EXPECT_EQ(readBytes(path("a.txt")), "old");
 
     // A folder that is a file.
-    error.clear();
-    EXPECT_FALSE(writeFileAtomically(path("a.txt/b.txt"), "new", error));
-    EXPECT_TRUE(error.contains(QStringLiteral("Not a directory"))) << error.toStdString();
+    const IoResult notAFolder = writeFileAtomically(path("a.txt/b.txt"), "new");
+    EXPECT_FALSE(notAFolder);
+    EXPECT_TRUE(notAFolder.message().contains(QStringLiteral("Not a directory")))
+        << notAFolder.message().toStdString();
     EXPECT_EQ(readBytes(path("a.txt")), "old");
 }
 
@@ -170,9 +172,10 @@ TEST_F(TextFileOnDisk, ReadOnlyFolderRefusesTheSave) {
         GTEST_SKIP() << "permissions do not bind the superuser";
     writeBytes(path("a.txt"), "old");
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
-    QString error;
-    EXPECT_FALSE(writeFileAtomically(path("a.txt"), "new", error));
+    const IoResult refused = writeFileAtomically(path("a.txt"), "new");
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString& error = refused.message();
+    EXPECT_FALSE(refused);
     EXPECT_TRUE(error.contains(QStringLiteral("Permission denied"))) << error.toStdString();
     EXPECT_EQ(readBytes(path("a.txt")), "old");
 }
