@@ -41,7 +41,19 @@ QString instanceName() {
     QString user = qEnvironmentVariable("USER");
     if (user.isEmpty())
         user = qEnvironmentVariable("LOGNAME", QStringLiteral("user"));
-    return QStringLiteral("kestrovanmutex-") + user;
+    QString display = qEnvironmentVariable("WAYLAND_DISPLAY");
+    if (display.isEmpty())
+        display = qEnvironmentVariable("DISPLAY");
+    // The display name becomes part of a file name: keep it to harmless characters.
+    for (QChar& c : display)
+        if (!c.isLetterOrNumber() && c != u'.' && c != u'-')
+            c = u'_';
+    // The runtime folder belongs to the user's login session; the temporary folder is the
+    // fallback where the desktop provides none.
+    QString folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QDir::tempPath();
+    return QDir(folder).filePath(QStringLiteral("kestrovanmutex-%1-%2").arg(user, display));
 }
 
 std::optional<CopyData> handOverFor(const QStringList& arguments) {

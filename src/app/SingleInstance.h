@@ -26,10 +26,11 @@ QByteArray encodeCopyData(const CopyData& message);
 // Takes one whole message off the front of `buffer`; nullopt while it is still incomplete.
 std::optional<CopyData> takeCopyData(QByteArray& buffer);
 
-// "kestrovanmutex" and the user's name: one instance per user.
+// The path of the instance's socket ("kestrovanmutex", the user's and the display's names, in the
+// user's runtime folder): one instance per desktop session, as two displays of one user are two.
 QString instanceName();
 
-// Keeps one running instance per user. The first start holds a lock file and listens on a local
+// Keeps one running instance per name. The first start holds a lock file and listens on a local
 // socket of the same name; a later start finds the lock taken and hands its message over instead.
 class SingleInstance final : public QObject {
     Q_OBJECT

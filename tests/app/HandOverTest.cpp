@@ -1,8 +1,10 @@
+#include "../support/TestSupport.h"
 #include "MainFormFixture.h"
 
 #include "app/SingleInstance.h"
 #include "app/TabSheet.h"
 
+#include <QFileInfo>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QSignalSpy>
@@ -101,10 +103,43 @@ TEST(HandOverMessage, EncodesTheCopyDataFieldsAndSplitsAStream) {
 
 TEST(HandOverMessage, ArgumentOneIsResolvedInTheSecondStartsFolder) {
     QTemporaryDir folder;
-    QDir::setCurrent(folder.path());
+    const testsupport::CurrentFolder current(folder.path());
     EXPECT_FALSE(app::handOverFor({"kestrovan"}));
     EXPECT_EQ(app::handOverFor({"kestrovan", ""})->bytes, QByteArray());
     const auto message = app::handOverFor({"kestrovan", "x.html", "y.html"});
     EXPECT_EQ(message->dwData, app::kOpenFileRequest);
     EXPECT_EQ(QFile::decodeName(message->bytes), folder.filePath("x.html"));
+}
+
+TEST(InstanceName, IsOnePerDisplayOfTheUserInTheSessionsRuntimeFolder) {
+    const QTemporaryDir runtime;
+    const struct {
+        const char* name;
+        QByteArray before;
+    } saved[] = {{"DISPLAY", qgetenv("DISPLAY")},
+                 {"WAYLAND_DISPLAY", qgetenv("WAYLAND_DISPLAY")},
+                 {"XDG_RUNTIME_DIR", qgetenv("XDG_RUNTIME_DIR")}};
+    qunsetenv("WAYLAND_DISPLAY");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    qputenv("DISPLAY", ":1");
+    const QString first = app::instanceName();
+    qputenv("DISPLAY", ":2");
+    const QString second = app::instanceName();
+    qputenv("DISPLAY", "../x/:2");
+    const QString odd = app::instanceName();
+    for (const auto& variable : saved)
+        if (variable.before.isNull())
+            qunsetenv(variable.name);
+        else
+            qputenv(variable.name, variable.before);
+
+    EXPECT_NE(first, second);
+    EXPECT_TRUE(first.startsWith(runtime.path() + "/kestrovanmutex-"));
+    EXPECT_EQ(QFileInfo(odd).path(), runtime.path()); // a display name cannot leave the folder
+
+    // Two displays hold two instances at once.
+    app::SingleInstance one(first), two(second);
+    EXPECT_TRUE(one.claim());
+    EXPECT_TRUE(two.claim());
+    EXPECT_FALSE(app::SingleInstance(first).claim());
 }

@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -20,6 +21,14 @@ void writeBytes(const QString& path, const QByteArray& bytes) {
 
 QString fixturePath(const QString& name) {
     return QStringLiteral(KV_FIXTURES_DIR "/") + name;
+}
+
+CurrentFolder::CurrentFolder(const QString& folder) : before_(QDir::currentPath()) {
+    QDir::setCurrent(folder);
+}
+
+CurrentFolder::~CurrentFolder() {
+    QDir::setCurrent(before_);
 }
 
 } // namespace testsupport
