@@ -65,7 +65,17 @@ TPlusMemo* PlusMemoAccessible::memo() const {
 void* PlusMemoAccessible::interface_cast(QAccessible::InterfaceType type) {
     if (type == QAccessible::TextInterface)
         return static_cast<QAccessibleTextInterface*>(this);
+    if (type == QAccessible::EditableTextInterface)
+        return static_cast<QAccessibleEditableTextInterface*>(this);
     return QAccessibleWidget::interface_cast(type);
+}
+
+QAccessible::State PlusMemoAccessible::state() const {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.editable = !memo()->isReadOnly();
+    state.readOnly = memo()->isReadOnly();
+    state.multiLine = true;
+    return state;
 }
 
 QString PlusMemoAccessible::text(QAccessible::Text t) const {
@@ -144,4 +154,22 @@ void PlusMemoAccessible::scrollToSubstring(int startIndex, int endIndex) {
 QString PlusMemoAccessible::attributes(int offset, int* startOffset, int* endOffset) const {
     *startOffset = *endOffset = offset;
     return {};
+}
+
+void PlusMemoAccessible::deleteText(int startOffset, int endOffset) {
+    replaceText(startOffset, endOffset, QString());
+}
+
+void PlusMemoAccessible::insertText(int offset, const QString& text) {
+    replaceText(offset, offset, text);
+}
+
+void PlusMemoAccessible::replaceText(int startOffset, int endOffset, const QString& text) {
+    TPlusMemo* m = memo();
+    const int length = m->GetTextLen();
+    if (m->isReadOnly() || startOffset < 0 || endOffset < startOffset || endOffset > length)
+        return;
+    m->SetSelStart(startOffset);
+    m->SetSelLength(endOffset - startOffset);
+    m->SetSelText(text);
 }

@@ -8,7 +8,9 @@ class TPlusMemo;
 // which counts characters from the start of the document at every caret move and copies every
 // inserted text: with a large file each keystroke would scan megabytes. Offsets here are editor
 // positions, converted per line.
-class PlusMemoAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
+class PlusMemoAccessible final : public QAccessibleWidget,
+                                 public QAccessibleTextInterface,
+                                 public QAccessibleEditableTextInterface {
 public:
     explicit PlusMemoAccessible(TPlusMemo* memo);
 
@@ -20,6 +22,7 @@ public:
     static void textRemoved(TPlusMemo* memo, int position, long bytePos, int length);
 
     void* interface_cast(QAccessible::InterfaceType type) override;
+    QAccessible::State state() const override;
     QString text(QAccessible::Text t) const override;
 
     void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
@@ -35,6 +38,11 @@ public:
     int offsetAtPoint(const QPoint& point) const override;
     void scrollToSubstring(int startIndex, int endIndex) override;
     QString attributes(int offset, int* startOffset, int* endOffset) const override;
+
+    // Edits by assistive technology are the user's own: each is one step of the undo history.
+    void deleteText(int startOffset, int endOffset) override;
+    void insertText(int offset, const QString& text) override;
+    void replaceText(int startOffset, int endOffset, const QString& text) override;
 
 private:
     TPlusMemo* memo() const;
