@@ -48,7 +48,8 @@ public:
     ~TMainForm() override;
 
     // Document tabs.
-    void IniMemo(const QString& path);
+    // Opens the file in a new tab; the new page, or nullptr when nothing was opened.
+    TTabSheet* IniMemo(const QString& path);
     TPlusMemo* GetPageMemo(QWidget* page) const;
     bool CheckCaption(const QString& path) const;
     TTabSheet* ActivePage() const;
@@ -110,12 +111,6 @@ public:
 
     // Fields held for the whole run.
     QString helpFilePath;
-    QString pendingPath;
-    QString pendingCaption;
-    TTabSheet* newestSheet = nullptr;
-    TPlusGutter* newestGutter = nullptr;
-    TPlusMemo* newestMemo = nullptr;
-    QList<QAction*> historyItems;
 
     // File commands.
     bool ClosePage(TTabSheet* page);
@@ -221,6 +216,8 @@ private:
     void useTextToolbar(bool text);
     void removeTab(TTabSheet* sheet);
     void enterNoDocumentState();
+    // The keyboard goes to the active document, so typing lands in it.
+    void focusActiveEditor();
     void showStartDialog();
     TTabSheet* pageOf(TPlusMemo* memo) const;
     // Writes the document to `path`; on failure says why and leaves it modified.
@@ -247,7 +244,6 @@ private:
     QString exeDir_;
     QString settingsPath_;
     QMenu* pageControlPopup_ = nullptr;
-    QMenu* phpScriptsMenu_ = nullptr;
     QMenu* popMenuNew_ = nullptr;
     QTabWidget* insertionPages_ = nullptr;
     bool activatingQuietly_ = false;

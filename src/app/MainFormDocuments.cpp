@@ -21,6 +21,7 @@
 #include <QPainter>
 #include <QScopedValueRollback>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
 
@@ -42,16 +43,15 @@ QIcon tabImage(int index) {
 
 } // namespace
 
-void TMainForm::IniMemo(const QString& path) {
+TTabSheet* TMainForm::IniMemo(const QString& path) {
     TIniFile ini(settingsPath_);
     const documents::EditorSettings settings = documents::readEditorSettings(ini);
 
-    pendingCaption = Editcaptitle.Text;
+    const QString pendingCaption = Editcaptitle.Text;
     if (!QFileInfo(path).isFile())
-        return;
+        return nullptr;
 
     auto* sheet = new TTabSheet(PageControl1);
-    newestSheet = sheet;
     if (pendingCaption.isEmpty()) {
         sheet->SetCaption(QFileInfo(path).fileName());
         sheet->SetHint(QFileInfo(path).absoluteFilePath());
@@ -64,23 +64,22 @@ void TMainForm::IniMemo(const QString& path) {
         const int index = PageControl1->indexOf(changed);
         PageControl1->setTabText(index, changed->Caption());
         PageControl1->setTabToolTip(index, changed->Hint());
+        PageControl1->tabBar()->setAccessibleTabName(index, changed->Hint());
         PageControl1->setTabIcon(index, tabImage(changed->ImageIndex()));
     });
     {
         const QScopedValueRollback<bool> quiet(activatingQuietly_, true);
         PageControl1->addTab(sheet, tabImage(0), sheet->Caption());
-        PageControl1->setTabToolTip(PageControl1->indexOf(sheet), sheet->Hint());
+        const int index = PageControl1->indexOf(sheet);
+        PageControl1->setTabToolTip(index, sheet->Hint());
+        PageControl1->tabBar()->setAccessibleTabName(index, sheet->Hint());
     }
     showPath(path);
 
     auto* gutter = new TPlusGutter(sheet);
-    sheet->layout()->addWidget(gutter);
-    newestGutter = gutter;
-    documents::setUpGutter(*gutter, settings);
-
     auto* memo = new TPlusMemo(sheet);
-    sheet->layout()->addWidget(memo);
-    newestMemo = memo;
+    sheet->SetEditor(gutter, memo);
+    documents::setUpGutter(*gutter, settings);
     documents::setUpEditor(*memo, settings);
 
     switch (documents::highlighterFor(sheet->Caption())) {
@@ -106,9 +105,9 @@ void TMainForm::IniMemo(const QString& path) {
                        QStringLiteral("Cannot open \"%1\": %2")
                            .arg(QDir::toNativeSeparators(path), loaded.message()),
                        MsgIcon::Warning, mbOK, mbOK);
-        return;
+        return nullptr;
     }
-    memo->SetTag(1);
+    memo->SetTag(doFile);
     memo->SetModified(false);
     connect(memo, &TPlusMemo::OnChange, this, &TMainForm::memoChange);
     connect(memo, &TPlusMemo::OnSelMove, this, &TMainForm::memoSelMove);
@@ -121,15 +120,11 @@ void TMainForm::IniMemo(const QString& path) {
     updateCommandStates();
     useTextToolbar(documents::extensionOf(pendingCaption) == QStringLiteral(".txt"));
     raise();
-    memo->setFocus();
+    focusActiveEditor();
+    return sheet;
 }
 
 void TMainForm::removeTab(TTabSheet* sheet) {
-    if (newestSheet == sheet) {
-        newestSheet = nullptr;
-        newestGutter = nullptr;
-        newestMemo = nullptr;
-    }
     PageControl1->removeTab(PageControl1->indexOf(sheet));
     delete sheet;
 }
@@ -164,12 +159,8 @@ TTabSheet* TMainForm::ActivePage() const {
 }
 
 TPlusMemo* TMainForm::GetPageMemo(QWidget* page) const {
-    if (!page)
-        return nullptr;
-    for (QObject* child : page->children())
-        if (auto* memo = qobject_cast<TPlusMemo*>(child))
-            return memo;
-    return nullptr;
+    auto* sheet = qobject_cast<TTabSheet*>(page);
+    return sheet ? sheet->Memo() : nullptr;
 }
 
 bool TMainForm::CheckCaption(const QString& path) const {
@@ -183,14 +174,19 @@ void TMainForm::memoChange() {
     TTabSheet* page = ActivePage();
     if (!page)
         return;
-    auto* memo = qobject_cast<TPlusMemo*>(page->Control(1));
-    if (memo)
+    if (TPlusMemo* memo = page->Memo())
         page->SetImageIndex(memo->Modified() ? 1 : 0);
 }
 
 void TMainForm::PageControl1Change() {
     if (TTabSheet* page = ActivePage())
         showPath(page->Hint());
+    focusActiveEditor();
+}
+
+void TMainForm::focusActiveEditor() {
+    if (TPlusMemo* memo = ActiveMemo())
+        memo->setFocus(Qt::OtherFocusReason);
 }
 
 void TMainForm::Tab1Click() {
@@ -220,7 +216,7 @@ void TMainForm::SetStatusText(const QString& text) {
 
 TPlusMemo* TMainForm::ActiveMemo() {
     TTabSheet* page = ActivePage();
-    return page ? qobject_cast<TPlusMemo*>(page->Control(1)) : nullptr;
+    return page ? page->Memo() : nullptr;
 }
 
 QString TMainForm::ActiveCaption() const {
@@ -234,11 +230,10 @@ QString TMainForm::ActivePath() const {
 }
 
 bool TMainForm::OpenDocument(const QString& path, const QString& caption) {
-    const TTabSheet* before = newestSheet;
     Editcaptitle.Text = caption;
-    IniMemo(path);
+    const TTabSheet* opened = IniMemo(path);
     Editcaptitle.Text.clear();
-    return newestSheet != before && newestSheet && ActivePage() == newestSheet;
+    return opened && ActivePage() == opened;
 }
 
 void TMainForm::dragEnterEvent(QDragEnterEvent* event) {

@@ -87,8 +87,7 @@ void TMainForm::adoptFile(TTabSheet* page, const QString& path) {
     page->SetHint(full);
     page->SetCaption(QFileInfo(full).fileName());
     showPath(full);
-    if (auto* memo = qobject_cast<TPlusMemo*>(page->Control(1)))
-        memo->SetTag(1);
+    page->Memo()->SetTag(doFile);
 }
 
 void TMainForm::FileSaveAs1Click() {
@@ -109,7 +108,7 @@ void TMainForm::FileSave1Click() {
         return;
     // A new document has no file of its own yet: only Save As may give it one, never a file
     // named after its caption in whatever folder happens to be current.
-    if (isUntitled(page->Caption()) || memo->Tag() != 1 || page->Hint().isEmpty()) {
+    if (isUntitled(page->Caption()) || memo->Tag() != doFile || page->Hint().isEmpty()) {
         FileSaveAs1Click();
         return;
     }
@@ -145,9 +144,9 @@ bool TMainForm::SaveAllMemo(TPlusMemo* memo) {
         saveToChosenFile(page, memo);
     if (!memo->Modified())
         return true;
-    if (memo->Tag() == 2)
+    if (memo->Tag() == doTemplate)
         return offerToSaveNewDocument(page, memo) != NewDocumentAnswer::Stop;
-    if (memo->Tag() == 1)
+    if (memo->Tag() == doFile)
         writeDocument(memo, page->Hint());
     return true;
 }
@@ -164,13 +163,13 @@ bool TMainForm::SaveMemo(TPlusMemo* memo) {
         return false;
     if (!memo->Modified())
         return true;
-    if (memo->Tag() == 2) {
+    if (memo->Tag() == doTemplate) {
         // Cancelling the file dialog (or a failed write) keeps the document open: its text
         // would otherwise be lost with the tab.
         const NewDocumentAnswer answer = offerToSaveNewDocument(page, memo);
         return answer == NewDocumentAnswer::Saved || answer == NewDocumentAnswer::Declined;
     }
-    if (memo->Tag() == 1) {
+    if (memo->Tag() == doFile) {
         switch (ui_.MessageBox(this, kMessageTitle,
                                QStringLiteral("Save changes to ") + page->Hint() + QLatin1Char('?'),
                                MsgIcon::Warning, mbYes | mbNo | mbCancel, mbYes)) {
@@ -204,6 +203,7 @@ void TMainForm::RemovePage(TTabSheet* page) {
         if (PageCount() > 0)
             PageControl1->setCurrentIndex(qMin(index, PageCount() - 1));
     }
+    focusActiveEditor();
 }
 
 void TMainForm::enterNoDocumentState() {

@@ -72,11 +72,11 @@ void TMainForm::FormShow(const QStringList& arguments) {
         if (reload) {
             for (const QString& name : std::as_const(CBOpenSave)) {
                 const QString prefix = name + QLatin1Char('=');
-                pendingPath.clear();
+                QString path;
                 for (const QString& line : std::as_const(CBOpenSaveValue))
                     if (line.startsWith(prefix, Qt::CaseInsensitive))
-                        pendingPath = line.mid(prefix.size());
-                IniMemo(pendingPath);
+                        path = line.mid(prefix.size());
+                IniMemo(path);
                 ini.DeleteKey(saveOpen, name);
             }
         }
@@ -90,11 +90,20 @@ void TMainForm::FormShow(const QStringList& arguments) {
     }
     if (QAction* item = Action(QStringLiteral("ViewTextToolbar1")))
         item->setChecked(true);
+    activateWindow();
+    focusActiveEditor();
 }
 
 void TMainForm::WMCopyData(quint32 dwData, const QByteArray& bytes) {
-    if (dwData == app::kOpenFileRequest)
-        runCommand([this, path = QFile::decodeName(bytes)] { IniMemo(path); });
+    if (dwData != app::kOpenFileRequest)
+        return;
+    runCommand([this, path = QFile::decodeName(bytes)] { IniMemo(path); });
+    // The user is looking at the start that handed the file over: bring the document to them.
+    if (isMinimized())
+        showNormal();
+    raise();
+    activateWindow();
+    focusActiveEditor();
 }
 
 bool TMainForm::FormCloseQuery() {

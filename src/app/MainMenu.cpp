@@ -189,8 +189,8 @@ void TMainForm::buildMenus() {
         item->setVisible(false);
         item->setData(position);
         HistoryMenuItem->insertAction(nullptr, item);
-        connect(item, &QAction::triggered, this, &TMainForm::HistoryClick);
-        historyItems << item;
+        connect(item, &QAction::triggered, this,
+                [this] { runCommand([this] { HistoryClick(); }); });
     }
 
     QMenu* help = subMenu(nullptr, "Help1", S("&Help"));

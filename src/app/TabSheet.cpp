@@ -1,5 +1,8 @@
 #include "app/TabSheet.h"
 
+#include "platform/PlusGutter.h"
+#include "platform/PlusMemo.h"
+
 #include <QHBoxLayout>
 
 TTabSheet::TTabSheet(QWidget* parent) : QWidget(parent) {
@@ -28,4 +31,15 @@ void TTabSheet::SetImageIndex(int index) {
 QWidget* TTabSheet::Control(int index) const {
     QLayoutItem* item = layout()->itemAt(index);
     return item ? item->widget() : nullptr;
+}
+
+void TTabSheet::SetEditor(TPlusGutter* gutter, TPlusMemo* memo) {
+    gutter_ = gutter;
+    memo_ = memo;
+    layout()->addWidget(gutter);
+    layout()->addWidget(memo);
+    // On a page already shown the layout would show them only once events run, and the keyboard
+    // cannot go to a hidden editor before that.
+    gutter->show();
+    memo->show();
 }

@@ -2,6 +2,9 @@
 
 #include <QWidget>
 
+class TPlusGutter;
+class TPlusMemo;
+
 // One document tab page: the gutter (child 0) and the editor (child 1). The caption is the tab's
 // text; the Hint is the document's full path; the image index is the modified marker.
 class TTabSheet final : public QWidget {
@@ -18,6 +21,10 @@ public:
 
     // The controls of the page in creation order.
     QWidget* Control(int index) const;
+    TPlusGutter* Gutter() const { return gutter_; }
+    TPlusMemo* Memo() const { return memo_; }
+    // Lays out the page's gutter and editor, which it then owns.
+    void SetEditor(TPlusGutter* gutter, TPlusMemo* memo);
 
 signals:
     void Changed(TTabSheet* sheet);
@@ -26,4 +33,6 @@ private:
     QString caption_;
     QString hint_;
     int imageIndex_ = 0;
+    TPlusGutter* gutter_ = nullptr;
+    TPlusMemo* memo_ = nullptr;
 };

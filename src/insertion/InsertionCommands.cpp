@@ -11,9 +11,6 @@
 namespace insertion {
 namespace {
 
-// Origin mark of a document made from a template or sample: saving it asks for a name.
-constexpr int kMadeFromTemplate = 2;
-
 QString dataPath(const DocumentHost& host, const QString& relative) {
     return QDir(host.ExeDir()).filePath(relative);
 }
@@ -64,7 +61,7 @@ void newDocument(DocumentHost& host, const QString& senderName) {
     if (!host.OpenDocument(dataPath(host, item->dataFile), name))
         return;
     if (TPlusMemo* memo = host.ActiveMemo())
-        memo->SetTag(kMadeFromTemplate);
+        memo->SetTag(doTemplate);
 }
 
 void insertFrameSet(DocumentHost& host, FrameLayout layout, const TagConversion& tagsToUpper) {
@@ -85,8 +82,7 @@ void insertFormSample(DocumentHost& host, FormSample sample, const TagConversion
         return;
     const bool upper = upperCaseMode(host);
     LoadedText loaded;
-    QString error;
-    if (!loadTextFile(dataPath(host, formSampleFile(sample)), loaded, error))
+    if (!loadTextFile(dataPath(host, formSampleFile(sample)), loaded))
         return;
     insertAndRewrite(*memo, QString::fromUtf8(loaded.utf8Crlf),
                      [&](const QString& text) { return upper ? tagsToUpper(text) : text; });

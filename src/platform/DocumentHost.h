@@ -6,6 +6,10 @@ class QWidget;
 class TPlusMemo;
 class Ui;
 
+// Where a document came from, kept as its editor's Tag: a document from a file saves back to it;
+// one made from a template or sample asks for a name first.
+enum DocumentOrigin : int { doFile = 1, doTemplate = 2 };
+
 // What features and dialogs may reach of the program: the active document and a few services.
 class DocumentHost {
 public:

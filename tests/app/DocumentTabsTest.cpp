@@ -1,3 +1,4 @@
+#include "../support/TestSupport.h"
 #include "MainFormFixture.h"
 
 #include "app/TabSheet.h"
@@ -28,24 +29,23 @@ TEST_F(MainFormTest, OpeningAFileMakesAnActiveTabWithGutterAndEditor) {
     EXPECT_EQ(page->Caption(), "index.html");
     EXPECT_EQ(page->Hint(), path);
     EXPECT_EQ(page->ImageIndex(), 0);
-    EXPECT_TRUE(qobject_cast<TPlusGutter*>(page->Control(0)));
+    EXPECT_EQ(page->Control(0), page->Gutter());
     TPlusMemo* memo = form->ActiveMemo();
     ASSERT_TRUE(memo);
     EXPECT_EQ(page->Control(1), memo);
     EXPECT_EQ(form->GetPageMemo(page), memo);
     EXPECT_EQ(memo->Lines.Text(), "<p>hi</p>\r\n");
-    EXPECT_EQ(memo->Tag(), 1);
+    EXPECT_EQ(memo->Tag(), doFile);
     EXPECT_FALSE(memo->Modified());
     EXPECT_EQ(form->StatusText(), path);
     EXPECT_EQ(form->Panel10->text(), path);
     EXPECT_TRUE(form->Edit1->isEnabled());
     EXPECT_TRUE(form->Insert1->isEnabled());
-    EXPECT_EQ(form->newestMemo, memo);
 }
 
 TEST_F(MainFormTest, ForwardSlashPathsNameTheTabAfterTheLastSlash) {
     makeFile("a/b/page.htm");
-    QDir::setCurrent(dir.path());
+    const testsupport::CurrentFolder current(dir.path());
     form->IniMemo("a/b/page.htm");
     ASSERT_EQ(form->PageCount(), 1);
     EXPECT_EQ(form->ActivePage()->Caption(), "page.htm");
@@ -82,12 +82,11 @@ TEST_F(MainFormTest, UnreadableFileIsReportedAndLeavesNoTab) {
     const QString path = QStringLiteral("/proc/self/mem");
     if (!QFile::exists(path))
         GTEST_SKIP() << "no /proc here";
-    form->IniMemo(path);
+    EXPECT_EQ(form->IniMemo(path), nullptr);
     EXPECT_EQ(form->PageCount(), 0);
     ASSERT_EQ(ui.callsOf("MessageBox").size(), 1);
     EXPECT_TRUE(ui.calls[0].text.contains(path));
     EXPECT_EQ(ui.calls[0].title, "KestroVan Message");
-    EXPECT_EQ(form->newestMemo, nullptr);
 }
 
 TEST_F(MainFormTest, ModifiedMarkerFollowsTheFirstKeystroke) {
@@ -148,11 +147,12 @@ TEST_F(MainFormTest, EditorIsSetUpFromTheSettings) {
     ini.WriteBool("Options", "iBoldFont", false);
     ini.WriteBool("Options", "iItalFont", false);
     ini.WriteInteger("Options", "iFontSize", 14);
-    form->IniMemo(makeFile("a.html"));
+    TTabSheet* page = form->IniMemo(makeFile("a.html"));
     TPlusMemo* memo = form->ActiveMemo();
+    EXPECT_EQ(page->Memo(), memo);
     EXPECT_EQ(memo->TabStops(), 3);
     EXPECT_FALSE(memo->WordWrap());
-    EXPECT_FALSE(form->newestGutter->LineNumbers());
+    EXPECT_FALSE(page->Gutter()->LineNumbers());
     EXPECT_FALSE(memo->font().bold());
     EXPECT_FALSE(memo->font().italic());
     EXPECT_EQ(memo->font().pointSize(), 14);

@@ -47,7 +47,7 @@ TEST_F(FileCommandsTest, SaveOnAnUntitledDocumentAsksForAFileAndKeepsIt) {
     EXPECT_EQ(readBytes(target), "A<html>\r\n");
     EXPECT_EQ(form->ActiveCaption(), "a.html");
     EXPECT_EQ(form->ActivePath(), target);
-    EXPECT_EQ(memo->Tag(), 1);
+    EXPECT_EQ(memo->Tag(), doFile);
     EXPECT_FALSE(memo->Modified());
     EXPECT_EQ(form->ActivePage()->ImageIndex(), 0);
     ASSERT_EQ(ui.callsOf("SaveFile").size(), 1);
@@ -61,7 +61,7 @@ TEST_F(FileCommandsTest, SaveOnAnUntitledDocumentAsksForAFileAndKeepsIt) {
 }
 
 TEST_F(FileCommandsTest, SaveOfANewDocumentWhoseDialogWasCancelledWritesNothing) {
-    QDir::setCurrent(dir.path());
+    const testsupport::CurrentFolder current(dir.path());
     TPlusMemo* memo = newDocument("Untitled-1.html");
     type(memo, "keep");
     ui.saveFiles.push_back(QString());
@@ -118,7 +118,7 @@ TEST_F(FileCommandsTest, SaveAllGivesAnUntitledDocumentTheChosenFile) {
     EXPECT_EQ(readBytes(target), "<html>\r\n");
     EXPECT_EQ(form->ActiveCaption(), "chosen.html");
     EXPECT_EQ(form->ActivePath(), target);
-    EXPECT_EQ(memo->Tag(), 1);
+    EXPECT_EQ(memo->Tag(), doFile);
 
     type(memo, "x");
     form->FileSaveAll1Click(); // later edits reach the same file without a dialog

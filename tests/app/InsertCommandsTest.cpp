@@ -50,7 +50,7 @@ TEST_F(InsertCommandsTest, BreakHasItsShortcut) {
 TEST_F(InsertCommandsTest, NewDocumentsAreNumberedByTheOpenTabs) {
     form->Action("ssInserMainPage")->trigger();
     EXPECT_EQ(form->ActiveCaption(), "Untitled-1.html");
-    EXPECT_EQ(form->ActiveMemo()->Tag(), 2);
+    EXPECT_EQ(form->ActiveMemo()->Tag(), doTemplate);
     form->Action("PopStyleSheet")->trigger();
     EXPECT_EQ(form->ActiveCaption(), "Untitled-2.css");
     form->Action("sssInsertPHPDate")->trigger();

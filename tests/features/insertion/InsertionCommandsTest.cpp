@@ -170,7 +170,7 @@ TEST(NewDocument, OpensTheTemplateNamedAfterTheOpenTabsAndMarkedAsNew) {
     ASSERT_EQ(host.DocumentCount(), 3);
     EXPECT_EQ(host.ActiveCaption(), QStringLiteral("Untitled-3.html"));
     EXPECT_EQ(host.ActiveMemo()->Lines.Text(), QStringLiteral("<!DOCTYPE html>\r\n<p>t</p>"));
-    EXPECT_EQ(host.ActiveMemo()->Tag(), 2);
+    EXPECT_EQ(host.ActiveMemo()->Tag(), doTemplate);
 
     insertion::newDocument(host, QStringLiteral("ssInsertStyleSheet"));
     EXPECT_EQ(host.ActiveCaption(), QStringLiteral("Untitled-4.css"));
@@ -188,7 +188,7 @@ TEST(NewDocument, SamplesOpenUnderTheirOwnNameFromEachMenu) {
     }
     EXPECT_EQ(host.DocumentCount(), 4);
     EXPECT_EQ(page.Lines.Text(), QStringLiteral("page"));
-    EXPECT_EQ(page.Tag(), 1);
+    EXPECT_EQ(page.Tag(), doFile);
 }
 
 TEST(NewDocument, AMissingTemplateOrUnknownItemOpensNothing) {
@@ -197,7 +197,7 @@ TEST(NewDocument, AMissingTemplateOrUnknownItemOpensNothing) {
     insertion::newDocument(host, QStringLiteral("ssInsertPHPPage")); // no Templates/temp.php
     insertion::newDocument(host, QStringLiteral("sInsertBold1"));
     EXPECT_EQ(host.DocumentCount(), 1);
-    EXPECT_EQ(page.Tag(), 1);
+    EXPECT_EQ(page.Tag(), doFile);
     EXPECT_EQ(host.caption(0), QStringLiteral("page0.html"));
 }
 
