@@ -1,0 +1,229 @@
+#include "MainFormFixture.h"
+
+#include "app/Commands.h"
+#include "app/TabSheet.h"
+#include "platform/PlusMemo.h"
+
+#include <QAccessible>
+#include <QAccessibleEditableTextInterface>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QSet>
+#include <QTabBar>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+// Entries of features still to be built; the list shrinks to nothing as they land.
+const QSet<QString> kNotBuiltYet = {
+    // printing and upload
+    "FilePrint1", "FilePrintSelected", "FileFTP1", "ToolButton7", "ToolButtonFTP",
+    // code libraries, font sets, images, colours, hyperlinks, special characters
+    "HTMLLibrary1", "sInsertFontSets1", "ssInsertPHPLibrary", "InsertImageDefault", "InsertColor",
+    "sInsertHyperlink", "InsertSpecialCharacters", "ToolButton64", "TBColor", "TBHyperlink",
+    "TBSpecialCharacter", "TBImages", "InsertImage1", "InsertImageBackground", "PopImageDefault",
+    "PopImageBackground", "ViewLibraryWindow1", "ToolButton26",
+    // wizards and tag editors
+    "sToolsStyleSheet", "sInsertStyleSheetWizard", "sInsertTableWizard", "sToolsTableWizard",
+    "TBTableWizard", "TBStyleSheetWizard", "InsertPageProperties", "InserrtMetaTags", "TBOptimizer",
+    "TBProperties",
+    // views: Turf, tool bars, Synchro, browser previews, directory
+    "ViewEspace", "ViewHTMLToolbar1", "ViewTextToolbar1", "ViewDesignView1", "sViewDefault",
+    "sViewIE", "sViewNetscape", "sViewFirefox", "sViewOpera", "ViewDirectoryWindow1",
+    "RefreshSynchro1", "TurfEdit", "TurfCode", "TurfView", "ToolButton21", "ToolButton22",
+    "ToolButton23", "ToolButton24", "ToolButton33", "ToolButton34", "ToolButton35", "ToolButton36",
+    "ToolButton37", "ToolButton38", "ToolButton40", "ToolButton41",
+    // tools and help
+    "ToolsAssignments", "ToolsPreferences", "HelpContents", "HelpTutorials", "HelpQuickStart",
+    "HelpOnline", "HelpSupportForum", "HelpCheckUpdates", "HelpPromote", "HelpRegisterKestrovan"};
+
+// An entry is something the user picks: not a submenu, separator, drop-down opener or history slot.
+bool isEntry(const QAction* action) {
+    return !action->isSeparator() && !action->menu() && !action->objectName().isEmpty();
+}
+
+class CommandsTest : public MainFormTest {
+protected:
+    TPlusMemo* openFocused(const QByteArray& text, int caret) {
+        form->IniMemo(makeFile("page.html", text));
+        form->show();
+        QApplication::setActiveWindow(form.get());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        TPlusMemo* memo = form->ActiveMemo();
+        EXPECT_EQ(QApplication::focusWidget(), memo);
+        memo->SetSelStart(caret);
+        return memo;
+    }
+};
+
+} // namespace
+
+TEST_F(CommandsTest, EveryEntryRunsACommandUnlessItsFeatureIsNotBuiltYet) {
+    QStringList orphans, builtButListed;
+    for (const QAction* action : form->findChildren<QAction*>()) {
+        if (!isEntry(action))
+            continue;
+        const bool runs = form->RunsCommand(action);
+        if (!runs && !kNotBuiltYet.contains(action->objectName()))
+            orphans << action->objectName();
+        if (runs && kNotBuiltYet.contains(action->objectName()))
+            builtButListed << action->objectName();
+    }
+    EXPECT_TRUE(orphans.isEmpty()) << orphans.join(", ").toStdString();
+    EXPECT_TRUE(builtButListed.isEmpty()) << builtButListed.join(", ").toStdString();
+}
+
+TEST_F(CommandsTest, EveryCommandHasItsNamedEntryAndShortcutsAreUnique) {
+    QSet<QKeySequence> seen;
+    for (int i = 0; i < app::kCommandCount; ++i) {
+        const app::Command& row = app::command(app::Cmd(i));
+        EXPECT_EQ(row.id, app::Cmd(i)); // rows follow the enumeration
+        QAction* action = form->Action(QString::fromLatin1(row.name));
+        ASSERT_TRUE(action) << row.name;
+        EXPECT_EQ(form->RunsCommand(action), row.handler != nullptr) << row.name;
+    }
+    for (const QAction* action : form->actions()) {
+        if (action->shortcut().isEmpty())
+            continue;
+        EXPECT_FALSE(seen.contains(action->shortcut()))
+            << action->shortcut().toString().toStdString();
+        seen.insert(action->shortcut());
+    }
+    EXPECT_TRUE(seen.contains(QKeySequence(QStringLiteral("Alt+F4"))));
+}
+
+TEST_F(CommandsTest, EnabledStatesFollowTheDocumentSelectionAndHistory) {
+    EXPECT_FALSE(form->Action("FileSave1")->isEnabled());
+    EXPECT_FALSE(form->Action("EditUndo1")->isEnabled());
+    EXPECT_TRUE(form->Action("FileOpen1")->isEnabled());
+
+    TPlusMemo* memo = openFocused("one two", 3);
+    EXPECT_TRUE(form->Action("FileSave1")->isEnabled());
+    EXPECT_FALSE(form->Action("EditCut1")->isEnabled());
+    QTest::keyClick(memo, Qt::Key_Left, Qt::ShiftModifier);
+    EXPECT_TRUE(form->Action("EditCut1")->isEnabled());
+    EXPECT_TRUE(form->Action("EditCopy1")->isEnabled());
+
+    QTest::keyClicks(memo, "X");
+    EXPECT_TRUE(form->Action("EditUndo1")->isEnabled());
+    EXPECT_FALSE(form->Action("EditRedo1")->isEnabled());
+    QTest::keyClick(memo, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(memo->Lines.Text(), "one two");
+    EXPECT_TRUE(form->Action("EditRedo1")->isEnabled());
+    QTest::keyClick(memo, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(memo->Lines.Text(), "onX two");
+    EXPECT_FALSE(form->Action("EditRedo1")->isEnabled());
+
+    ui.answers.push_back(mbNo); // the question about the change above
+    form->FileClose1Click();
+    EXPECT_FALSE(form->Action("EditCut1")->isEnabled());
+}
+
+// Window shortcuts win over the editor's own bindings; keys without a command stay the editor's.
+struct KeyCase {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char* after; // the text after the key, the caret first standing after "one"
+};
+
+class ShortcutInEditor : public CommandsTest, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(ShortcutInEditor, ReachesTheWindowOrTheEditor) {
+    const KeyCase& c = GetParam();
+    TPlusMemo* memo = openFocused("one two", 3);
+    QTest::keyClick(memo, c.key, c.modifiers);
+    EXPECT_EQ(memo->Lines.Text(), QString::fromUtf8(c.after));
+    EXPECT_EQ(QApplication::focusWidget(), memo);
+}
+
+constexpr auto kCtrl = Qt::ControlModifier;
+constexpr auto kCtrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, ShortcutInEditor,
+    ::testing::Values(KeyCase{"AlignLeft", Qt::Key_Left, kCtrlShift, "one ALIGN=\"left\" two"},
+                      KeyCase{"AlignCenter", Qt::Key_Down, kCtrlShift, "one ALIGN=\"center\" two"},
+                      KeyCase{"AlignRight", Qt::Key_Right, kCtrlShift, "one ALIGN=\"right\" two"},
+                      KeyCase{"Break", Qt::Key_Return, kCtrl, "one<BR> two"},
+                      KeyCase{"NonBreakingSpace", Qt::Key_Space, kCtrl | Qt::AltModifier,
+                              "one&nbsp; two"},
+                      KeyCase{"Bold", Qt::Key_B, kCtrl, "one<B></B> two"},
+                      // commands still to come own their keys: the editor does nothing with them
+                      KeyCase{"SynchroRefresh", Qt::Key_R, kCtrl, "one two"},
+                      KeyCase{"LibrariesWindow", Qt::Key_L, kCtrl, "one two"},
+                      KeyCase{"TurfView", Qt::Key_T, kCtrl, "one two"},
+                      KeyCase{"SynchroView", Qt::Key_D, kCtrl, "one two"},
+                      // keys of no command keep the editor's behaviour
+                      KeyCase{"WordLeftThenType", Qt::Key_Left, kCtrl, "one two"},
+                      KeyCase{"Typing", Qt::Key_X, Qt::NoModifier, "onex two"},
+                      KeyCase{"Return", Qt::Key_Return, Qt::NoModifier, "one\r\n two"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CommandsTest, CtrlTabSwitchesDocumentsAndTheKeyboardFollows) {
+    TPlusMemo* first = openFocused("first", 0);
+    form->IniMemo(makeFile("second.html", "second"));
+    TPlusMemo* second = form->ActiveMemo();
+    EXPECT_EQ(QApplication::focusWidget(), second);
+    QTest::keyClick(second, Qt::Key_Tab, kCtrl);
+    EXPECT_EQ(form->ActiveMemo(), first);
+    EXPECT_EQ(QApplication::focusWidget(), first);
+    EXPECT_EQ(first->Lines.Text(), "first"); // no tab character typed
+    form->FileClose1Click();
+    EXPECT_EQ(QApplication::focusWidget(), second);
+}
+
+TEST_F(CommandsTest, StartUpGivesTheKeyboardToTheDocument) {
+    const QString path = makeFile("page.html", "abc");
+    form->FormShow({"kestrovan", path});
+    QApplication::setActiveWindow(form.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    TPlusMemo* memo = form->ActiveMemo();
+    ASSERT_TRUE(memo);
+    EXPECT_EQ(QApplication::focusWidget(), memo)
+        << QApplication::focusWidget()->metaObject()->className() << " "
+        << QApplication::focusWidget()->objectName().toStdString();
+    QTest::keyClicks(QApplication::focusWidget(), "Z");
+    EXPECT_EQ(memo->Lines.Text(), "Zabc");
+}
+
+TEST_F(CommandsTest, ToolButtonsAndTabsCarryTheirHintsAsAccessibleNames) {
+    form->IniMemo(makeFile("page.html"));
+    const auto buttons = form->findChildren<QToolButton*>();
+    ASSERT_FALSE(buttons.isEmpty());
+    for (const QToolButton* button : buttons) {
+        const QAction* action = button->defaultAction();
+        if (!action || action->toolTip().isEmpty())
+            continue;
+        EXPECT_EQ(button->accessibleName(), action->toolTip())
+            << action->objectName().toStdString();
+    }
+    const QTabBar* tabs = form->PageControl1->tabBar();
+    EXPECT_EQ(tabs->accessibleTabName(0), form->ActivePage()->Hint());
+}
+
+TEST_F(CommandsTest, TheEditorIsEditableTextThatUndoes) {
+    TPlusMemo* memo = openFocused("one two", 0);
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(memo);
+    ASSERT_TRUE(face);
+    EXPECT_TRUE(face->state().editable);
+    QAccessibleEditableTextInterface* edit = face->editableTextInterface();
+    ASSERT_TRUE(edit);
+    edit->insertText(3, QStringLiteral(" and"));
+    EXPECT_EQ(memo->Lines.Text(), "one and two");
+    edit->replaceText(0, 3, QStringLiteral("ONE"));
+    edit->deleteText(7, 11);
+    EXPECT_EQ(memo->Lines.Text(), "ONE and");
+    memo->Undo();
+    EXPECT_EQ(memo->Lines.Text(), "ONE and two");
+    memo->Undo();
+    memo->Undo();
+    EXPECT_EQ(memo->Lines.Text(), "one two");
+    memo->setReadOnly(true);
+    EXPECT_FALSE(face->state().editable);
+    edit->insertText(0, QStringLiteral("x"));
+    EXPECT_EQ(memo->Lines.Text(), "one two");
+}

@@ -1,0 +1,74 @@
+#include "../support/TestSupport.h"
+#include "MainFormFixture.h"
+
+#include "app/TabSheet.h"
+#include "platform/PlusMemo.h"
+
+#include <QFile>
+#include <QProcess>
+
+#include <unistd.h>
+
+namespace {
+
+// A folder nothing can be written into, not even by root (whom permissions do not stop).
+class UnwritableFolder final {
+public:
+    explicit UnwritableFolder(QString path) : path_(std::move(path)) { set(true); }
+    ~UnwritableFolder() { set(false); }
+    UnwritableFolder(const UnwritableFolder&) = delete;
+    UnwritableFolder& operator=(const UnwritableFolder&) = delete;
+
+private:
+    void set(bool locked) {
+        if (geteuid() == 0) {
+            QProcess::execute(QStringLiteral("chattr"),
+                              {locked ? QStringLiteral("+i") : QStringLiteral("-i"), path_});
+            return;
+        }
+        QFile::setPermissions(path_, locked
+                                         ? QFile::ReadOwner | QFile::ExeOwner
+                                         : QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    QString path_;
+};
+
+} // namespace
+
+TEST_F(MainFormTest, RefusedSettingsWritesAreToldAndNothingElseIsLost) {
+    const QTemporaryDir documents;
+    const QString one = documents.filePath("one.html");
+    const QString two = documents.filePath("two.html");
+    testsupport::writeBytes(one, "one\r\n");
+    testsupport::writeBytes(two, "two\r\n");
+    TIniFile ini = settings();
+    ini.WriteBool("Options", "iReloadOpenDoc", true);
+    ini.WriteString("SaveOpen", "one.html", one);
+    ini.WriteString("SaveOpen", "two.html", two);
+    const QString unableToWrite = QStringLiteral("Unable to write to ") + form->SettingsPath();
+    const UnwritableFolder locked(dir.path());
+    if (QFile(dir.filePath("probe")).open(QIODevice::WriteOnly))
+        GTEST_SKIP() << "this file system cannot refuse a write";
+
+    // The start-up reopens both and cannot delete their keys: one message says so.
+    ui.answers.push_back(mbOK);
+    form->FormShow({"kestrovan"});
+    ASSERT_EQ(form->PageCount(), 2);
+    ASSERT_EQ(ui.callsOf("MessageBox").size(), 1);
+    EXPECT_EQ(ui.calls.last().text, unableToWrite);
+
+    // Closing asks about the changed document, saves it, then tells of the refused writes.
+    TPlusMemo* memo = form->GetPageMemo(form->Page(1));
+    memo->SetSelStart(0);
+    memo->SetSelText(QStringLiteral("changed "));
+    ui.answers.push_back(mbYes);
+    ui.answers.push_back(mbOK);
+    form->show();
+    EXPECT_TRUE(form->close());
+    const auto messages = ui.callsOf("MessageBox");
+    ASSERT_EQ(messages.size(), 3);
+    EXPECT_EQ(messages[1].text, "Save changes to " + two + "?");
+    EXPECT_EQ(messages[2].text, unableToWrite);
+    EXPECT_EQ(testsupport::readBytes(two), "changed two\r\n");
+    EXPECT_EQ(testsupport::readBytes(one), "one\r\n");
+}
