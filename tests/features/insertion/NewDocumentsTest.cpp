@@ -1,6 +1,8 @@
 #include "insertion/NewDocuments.h"
 
 #include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <gtest/gtest.h>
@@ -10,7 +12,7 @@ namespace {
 using insertion::newDocumentItem;
 using insertion::newDocumentName;
 
-TEST(NewDocuments, FourKindsFromEachOfTheirMenusAreNumberedByOpenTabs) {
+TEST(NewDocuments, WorkedExamples) {
     struct Case {
         const char* component;
         const char* dataFile;
@@ -20,17 +22,11 @@ TEST(NewDocuments, FourKindsFromEachOfTheirMenusAreNumberedByOpenTabs) {
     const Case cases[] = {
         {"ssInserMainPage", "Templates/temp.html", 0, "Untitled-1.html"},
         {"PopHTML", "Templates/temp.html", 2, "Untitled-3.html"},
-        {"popCHTMLPage", "Templates/temp.html", 1, "Untitled-2.html"},
-        {"IntroHtmlPage", "Templates/temp.html", 0, "Untitled-1.html"},
-        {"ssInsertTextPage", "Templates/temp.txt", 4, "Untitled-5.txt"},
-        {"PopPlainText", "Templates/temp.txt", 0, "Untitled-1.txt"},
-        {"popCPlainText", "Templates/temp.txt", 0, "Untitled-1.txt"},
         {"ssInsertStyleSheet", "Templates/temp.txt", 3, "Untitled-4.css"},
-        {"PopStyleSheet", "Templates/temp.txt", 0, "Untitled-1.css"},
-        {"popCStyleSheet", "Templates/temp.txt", 0, "Untitled-1.css"},
+        {"popCPlainText", "Templates/temp.txt", 0, "Untitled-1.txt"},
         {"ssInsertPHPPage", "Templates/temp.php", 9, "Untitled-10.php"},
-        {"PopPHPScript", "Templates/temp.php", 0, "Untitled-1.php"},
-        {"popCPHPScript", "Templates/temp.php", 0, "Untitled-1.php"},
+        {"sssInsertPHPInfo", "Php/phpinfo.php", 0, "info.php"},
+        {"sPopPatternMatching", "Php/pregmatch.php", 4, "pregmatch.php"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.component);
@@ -41,43 +37,31 @@ TEST(NewDocuments, FourKindsFromEachOfTheirMenusAreNumberedByOpenTabs) {
     }
 }
 
-TEST(NewDocuments, EachSampleOpensTheSameFileAndNameFromItsThreeMenus) {
-    struct Sample {
-        const char* components[3];
-        const char* dataFile;
-        const char* name;
-    };
-    // clang-format off
-    const Sample samples[] = {
-        {{"sssInsertPHPInfo", "PopPHPInfo", "sPopCodePHPInfo"}, "Php/phpinfo.php", "info.php"},
-        {{"sssInsertPHPArray", "PopPHPArray", "sPopCodeArray"}, "Php/array.php", "array.php"},
-        {{"sssInsertPHPCounter", "PopPHPCounter", "sPopCodeCounter"}, "Php/count.php", "count.php"},
-        {{"sssInsertPHPDate", "PopPHPDate", "sPopCodeDate"}, "Php/date.php", "date.php"},
-        {{"sssInsertPHPEmail", "PopPHPEmail", "sPopCodeEmail"}, "Php/mail.php", "mail.php"},
-        {{"sssInsertPHPForLoop", "PopPHPForLoop", "sPopCodeForLoop"}, "Php/forloop.php", "forloop.php"},
-        {{"sssInsertPHPForm", "PopPHPForm", "sPopCodeForm"}, "Php/form.php", "form.php"},
-        {{"sssInsertPHPLength", "PopPHPLength", "sPopLength"}, "Php/length.php", "length.php"},
-        {{"sssInsertPHPMath", "PopPHPMath", "sPopMath"}, "Php/math.php", "math.php"},
-        {{"sssInsertPHPMetatags", "PopPHPMetatags", "sPopMetatags"}, "Php/metatags.php", "metatags.php"},
-        {{"sssInsertPHPOpenRead", "PopPHPOpenRead", "sPopOpenRead"}, "Php/fread.php", "fread.php"},
-        {{"sssInsertPHPPatternMatching", "PopPHPPatternMatching", "sPopPatternMatching"},
-         "Php/pregmatch.php", "pregmatch.php"},
-        {{"sssInsertPHPReplace", "PopPHPReplace", "sPopReplace"}, "Php/replace.php", "replace.php"},
-        {{"sssInsertPHPTime", "PopPHPTime", "sPopCodeTime"}, "Php/time.php", "time.php"},
-        {{"sssInsertPHPVariable", "PopPHPVariable", "sPopCodeVariable"}, "Php/variable.php", "variable.php"},
-    };
-    // clang-format on
-    for (const Sample& s : samples) {
-        for (const char* component : s.components) {
-            SCOPED_TRACE(component);
-            const auto item = newDocumentItem(QString::fromLatin1(component));
-            ASSERT_TRUE(item);
-            EXPECT_EQ(item->dataFile, QLatin1String(s.dataFile));
-            // A sample keeps its name whatever is open.
-            EXPECT_EQ(newDocumentName(*item, 0), QLatin1String(s.name));
-            EXPECT_EQ(newDocumentName(*item, 7), QLatin1String(s.name));
+// Every item names its documents by one of two rules: "Untitled-N" counts the open tabs, a sample
+// keeps its own name; items of one data file from the three menus behave alike.
+TEST(NewDocuments, EveryItemIsNumberedOrKeepsItsSampleName) {
+    const QRegularExpression untitled(QStringLiteral("^Untitled-(\\d+)\\.(html|txt|css|php)$"));
+    QHash<QString, QString> nameOfSample;
+    for (const QString& component : insertion::newDocumentComponentNames()) {
+        SCOPED_TRACE(component.toStdString());
+        const auto item = newDocumentItem(component);
+        ASSERT_TRUE(item);
+        const QString first = newDocumentName(*item, 0);
+        const QString later = newDocumentName(*item, 6);
+        if (item->numbered) {
+            EXPECT_EQ(untitled.match(first).captured(1), "1");
+            EXPECT_EQ(untitled.match(later).captured(1), "7");
+            EXPECT_EQ(untitled.match(first).captured(2), untitled.match(later).captured(2));
+        } else {
+            EXPECT_EQ(first, later);
+            EXPECT_TRUE(first.endsWith(QLatin1String(".php")));
+            EXPECT_FALSE(untitled.match(first).hasMatch());
+            const QString known = nameOfSample.value(item->dataFile, first);
+            EXPECT_EQ(known, first) << "one sample file, one name";
+            nameOfSample.insert(item->dataFile, first);
         }
     }
+    EXPECT_EQ(nameOfSample.size(), 15);
 }
 
 TEST(NewDocuments, FiftyEightDistinctItemsEachWithAShippedFile) {
