@@ -7,13 +7,17 @@
 #include <QFileIconProvider>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMenu>
+#include <QSet>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -87,8 +91,19 @@ TDirectoryPage::TDirectoryPage(QWidget* parent)
     connect(DriveComboBox1, &QComboBox::activated, this,
             [this](int index) { enterFolder(DriveComboBox1->itemData(index).toString()); });
     connect(CBAssign, &QComboBox::activated, this, [this] { emit AssignmentChosen(); });
-    connect(&watcher_, &QFileSystemWatcher::directoryChanged, this,
-            &TDirectoryPage::folderContentChanged);
+    // A burst of changes (a build writing many files) refreshes the lists once.
+    connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, [this] {
+        if (refreshPending_)
+            return;
+        refreshPending_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                refreshPending_ = false;
+                folderContentChanged();
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 bool TDirectoryPage::SetDirectory(const QString& folder) {
@@ -159,27 +174,42 @@ void TDirectoryPage::fillFolders() {
         add(closed, sub, current.filePath(sub), int(chain.size()));
 }
 
+// Big folders (tens of thousands of files) list in a fraction of a second: unsorted reading, one
+// sort, the names added at once and one icon per extension.
 void TDirectoryPage::fillFiles() {
     const int filter = FilterComboBox1->currentIndex();
     const directory::MaskMatcher matcher(
         filter >= 0 && filter < filters_.size() ? filters_.at(filter).masks : QStringList());
     const QString focused = FocusedName();
-    const QStringList selected = SelectedNames();
+    const QStringList selectedNames = SelectedNames();
+    const QSet<QString> selected(selectedNames.cbegin(), selectedNames.cend());
+    QFileInfoList files = QDir(directory_).entryInfoList(QDir::Files, QDir::Unsorted);
+    files.removeIf([&](const QFileInfo& file) { return !matcher.matches(file.fileName()); });
+    std::sort(files.begin(), files.end(), [](const QFileInfo& a, const QFileInfo& b) {
+        return a.fileName().compare(b.fileName(), Qt::CaseInsensitive) < 0;
+    });
+    QStringList names;
+    names.reserve(files.size());
+    for (const QFileInfo& file : std::as_const(files))
+        names << file.fileName();
     {
         const QSignalBlocker quiet(FileListBox1);
         FileListBox1->clear();
+        FileListBox1->addItems(names);
         QFileIconProvider icons;
-        icons.setOptions(QFileIconProvider::DontUseCustomDirectoryIcons);
-        for (const QFileInfo& file :
-             QDir(directory_).entryInfoList(QDir::Files, QDir::Name | QDir::IgnoreCase)) {
-            if (!matcher.matches(file.fileName()))
-                continue;
-            auto* item = new QListWidgetItem(icons.icon(file), file.fileName(), FileListBox1);
-            // Kept across a refresh of the same folder, so that a file appearing does not
-            // lose what the user chose.
-            if (file.fileName() == focused)
+        QHash<QString, QIcon> iconOfSuffix;
+        for (int row = 0; row < FileListBox1->count(); ++row) {
+            QListWidgetItem* item = FileListBox1->item(row);
+            const QFileInfo& file = files.at(row);
+            const QString suffix = file.suffix().toLower();
+            auto icon = iconOfSuffix.find(suffix);
+            if (icon == iconOfSuffix.end())
+                icon = iconOfSuffix.insert(suffix, icons.icon(file));
+            item->setIcon(*icon);
+            // What the user chose survives a refresh of the same folder.
+            if (item->text() == focused)
                 FileListBox1->setCurrentItem(item, QItemSelectionModel::NoUpdate);
-            if (selected.contains(file.fileName()))
+            if (!selected.isEmpty() && selected.contains(item->text()))
                 item->setSelected(true);
         }
     }

@@ -64,4 +64,5 @@ private:
     QList<directory::FileFilter> filters_;
     QStringList driveRoots_;
     QFileSystemWatcher watcher_;
+    bool refreshPending_ = false;
 };

@@ -193,6 +193,23 @@ TEST_F(DirectoryTest, NewAndDeletedFilesAppearWithoutAsking) {
     QTRY_VERIFY(files().contains("d.html"));
     QFile::remove(dir.filePath("site/c.txt"));
     QTRY_VERIFY(!files().contains("c.txt"));
+
+    // The shown folder removed: the page moves up to the folder that is left.
+    ASSERT_TRUE(page->SetDirectory(dir.filePath("site/sub")));
+    ASSERT_TRUE(QDir(dir.filePath("site/sub")).removeRecursively());
+    QTRY_COMPARE(page->Directory(), dir.filePath("site"));
+}
+
+TEST_F(DirectoryTest, TheDriveListShowsTheDriveOfTheFolderAndMovesToAChosenOne) {
+    QComboBox* drives = page->DriveComboBox1;
+    ASSERT_GT(drives->count(), 0);
+    const QString root = drives->currentData().toString();
+    EXPECT_TRUE(root == "/" || dir.filePath("site").startsWith(root + "/")) << root.toStdString();
+    const int home = drives->findData(QDir::homePath());
+    ASSERT_GE(home, 0);
+    emit drives->activated(home);
+    EXPECT_EQ(page->Directory(), QDir::homePath());
+    EXPECT_EQ(drives->currentIndex(), home);
 }
 
 TEST_F(DirectoryTest, FileOpenMovesTheDirectoryPageToTheOpenedFilesFolder) {
