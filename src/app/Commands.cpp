@@ -73,11 +73,11 @@ constexpr std::array<Command, kCommandCount> kCommands{{
     {Cmd::PreviewFirefox, "sViewFirefox", "Firefox", "F9", nullptr, E::Setting},
     {Cmd::PreviewOpera, "sViewOpera", "Opera", "F7", nullptr, E::Setting},
     {Cmd::LibrariesWindow, "ViewLibraryWindow1", "Libraries Window", "Ctrl+L", nullptr, E::Always},
-    {Cmd::DirectoryWindow, "ViewDirectoryWindow1", "&Directory Window", nullptr, nullptr, E::Always},
+    {Cmd::DirectoryWindow, "ViewDirectoryWindow1", "&Directory Window", nullptr, &F::ViewDirectoryWindow1Click, E::Always},
 
     {Cmd::MetaOptimizer, "InserrtMetaTags", "Optimizer...", nullptr, nullptr, E::Always},
     {Cmd::PageProperties, "InsertPageProperties", "Properties...", nullptr, nullptr, E::Always},
-    {Cmd::Assignments, "ToolsAssignments", "Assignments", nullptr, nullptr, E::Always},
+    {Cmd::Assignments, "ToolsAssignments", "Assignments", nullptr, &F::ToolsAssignmentsClick, E::Always},
     {Cmd::Preferences, "ToolsPreferences", "Preferences...", nullptr, nullptr, E::Always},
 
     {Cmd::HelpContents, "HelpContents", "Help Topics", "F1", nullptr, E::Always},

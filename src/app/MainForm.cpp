@@ -3,6 +3,7 @@
 #include "app/TabSheet.h"
 #include "dialogs/AboutDialog.h"
 #include "dialogs/StartKestro.h"
+#include "directory/AssignForm.h"
 #include "documents/IndentDialog.h"
 #include "documents/SearchDialogs.h"
 #include "platform/Highlighters.h"
@@ -15,10 +16,12 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSplitter>
 #include <QStackedLayout>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 TMainForm::TMainForm(Ui& ui, const QString& exePath, QWidget* parent)
@@ -36,6 +39,7 @@ TMainForm::TMainForm(Ui& ui, const QString& exePath, QWidget* parent)
     buildInsertionPages(insertionPages_);
     buildToolBars(qobject_cast<QBoxLayout*>(Panel2->layout()));
     createDialogs();
+    buildDirectoryPage();
     updateCommandStates();
     // A settings write refused outside any command (a dialog's own button) is told at once.
     IoFailureScope::SetReporter([this](const QString& message) {
@@ -92,7 +96,14 @@ void TMainForm::buildWindow() {
         documentArea->setCurrentWidget(PageCount() > 0 ? static_cast<QWidget*>(PageControl1)
                                                        : BlankPanel_);
     });
-    layout->addWidget(Panel6, 1);
+    Splitter2 = new QSplitter(Qt::Horizontal, central);
+    Splitter2->setObjectName(QStringLiteral("Splitter2"));
+    Splitter2->setChildrenCollapsible(false);
+    Splitter2->addWidget(buildLibraryPane(Splitter2));
+    Splitter2->addWidget(Panel6);
+    Splitter2->setStretchFactor(1, 1);
+    Splitter2->setSizes({160, 840});
+    layout->addWidget(Splitter2, 1);
     // Opening a document activates its tab quietly; only the user's choice is a tab change.
     connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
         if (!activatingQuietly_)
@@ -126,11 +137,41 @@ void TMainForm::buildWindow() {
     PopupMenuControlLine->setObjectName(QStringLiteral("PopupMenuControlLine"));
 }
 
+// The library pane: its title with the close button, and the tab control of its pages.
+QWidget* TMainForm::buildLibraryPane(QWidget* parent) {
+    Panel5 = new QWidget(parent);
+    Panel5->setObjectName(QStringLiteral("Panel5"));
+    Panel5->setMinimumWidth(120);
+    auto* Panel7 = new QWidget(Panel5);
+    Panel7->setObjectName(QStringLiteral("Panel7"));
+    auto* title = new QHBoxLayout(Panel7);
+    title->setContentsMargins(2, 0, 0, 0);
+    title->addWidget(new QLabel(QStringLiteral(" Libraries"), Panel7), 1);
+    auto* close = new QToolButton(Panel7);
+    close->setObjectName(QStringLiteral("BntCloseUtilities"));
+    close->setText(QStringLiteral("x"));
+    close->setAccessibleName(QStringLiteral("Close the library pane"));
+    close->setAutoRaise(true);
+    connect(close, &QToolButton::clicked, this, &TMainForm::BntCloseUtilitiesClick);
+    title->addWidget(close);
+    PageControl2 = new QTabWidget(Panel5);
+    PageControl2->setObjectName(QStringLiteral("PageControl2"));
+    PageControl2->setDocumentMode(true);
+    auto* pane = new QVBoxLayout(Panel5);
+    pane->setContentsMargins(0, 0, 0, 0);
+    pane->setSpacing(0);
+    pane->addWidget(Panel7);
+    pane->addWidget(PageControl2, 1);
+    Panel5->hide();
+    return Panel5;
+}
+
 void TMainForm::createDialogs() {
     FindDialog = new TFindDialog(*this, this);
     ReplaceDialog = new TReplaceDialog(*this, this);
     IndentDialog = new TIndentDialog(*this, this);
     AboutDialog = new TAboutDialog(*this, this);
+    AssignForm = new TAssignForm(*this, this);
     StartKestro = new TStartKestro(*this, this);
     connect(StartKestro, &TStartKestro::IntroHtmlPageRequested, this, [this] {
         if (QAction* item = Action(QStringLiteral("IntroHtmlPage")))

@@ -15,9 +15,12 @@ class QAction;
 class QBoxLayout;
 class QLabel;
 class QMenu;
+class QSplitter;
 class QTabWidget;
 class QToolBar;
 class TAboutDialog;
+class TAssignForm;
+class TDirectoryPage;
 class TFindDialog;
 class THtmlHighlighter;
 class TIndentDialog;
@@ -89,6 +92,12 @@ public:
     QToolBar* ControlBar1 = nullptr;
     QWidget* Panel1 = nullptr;
     QWidget* Panel2 = nullptr;
+    // The library pane at the left and its pages; the directory page is `libTabManager`.
+    QSplitter* Splitter2 = nullptr;
+    QWidget* Panel5 = nullptr;
+    QTabWidget* PageControl2 = nullptr;
+    TDirectoryPage* libTabManager = nullptr;
+    QLabel* LabelDirectory = nullptr;
     QMenu* Edit1 = nullptr;
     QMenu* Insert1 = nullptr;
     QMenu* HistoryMenuItem = nullptr;
@@ -100,6 +109,7 @@ public:
     // The program's dialogs, made once at start in their fixed order.
     TIndentDialog* IndentDialog = nullptr;
     TAboutDialog* AboutDialog = nullptr;
+    TAssignForm* AssignForm = nullptr;
     TStartKestro* StartKestro = nullptr;
     THtmlHighlighter* HtmlHighlighter1 = nullptr;
     TPhpHighlighter* PhpHighlighter1 = nullptr;
@@ -113,6 +123,8 @@ public:
     QString helpFilePath;
 
     // File commands.
+    // Opens the file unless it is open already, which is told; false when nothing was opened.
+    bool openUnlessOpen(const QString& path);
     bool ClosePage(TTabSheet* page);
     bool SaveMemo(TPlusMemo* memo);
     bool SaveAllMemo(TPlusMemo* memo);
@@ -158,6 +170,14 @@ public slots:
     void PopupMenuEditorPopup();
     void pQuickEditClick();
     void HelpAboutClick();
+    void ViewDirectoryWindow1Click();
+    void BntCloseUtilitiesClick();
+    void FileListBox1DblClick();
+    void DirOpenSelectedClick();
+    void DirectoryListBox1Change();
+    void FilterComboBox1Change();
+    void CBAssignClick();
+    void ToolsAssignmentsClick();
     void memoChange();
     void memoClick();
     void memoDblClick();
@@ -211,6 +231,15 @@ private:
     void enableBySetting(app::Cmd cmd, bool enabled);
     void buildEditorPopup();
     void buildToolBars(QBoxLayout* htmlPane);
+    QWidget* buildLibraryPane(QWidget* parent);
+    void buildDirectoryPage();
+    // Shows the library pane with `page` in front.
+    void showLibraryPane(QWidget* page);
+    // Refills the assignments list and its name=folder lines from the settings.
+    void fillAssignments();
+    // Points the directory page at the process's current folder.
+    void followCurrentFolder();
+    void warnFolderUnavailable(const QString& folder);
     void createDialogs();
     void showPath(const QString& path);
     void useTextToolbar(bool text);

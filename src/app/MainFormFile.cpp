@@ -34,14 +34,19 @@ void TMainForm::FileOpen1Click() {
     if (files.isEmpty())
         return;
     QDir::setCurrent(QFileInfo(files.constFirst()).absolutePath());
-    for (const QString& file : files) {
-        const QString path = QFileInfo(file).absoluteFilePath();
-        if (CheckCaption(path)) {
-            ui_.ShowMessage(this, path + QStringLiteral(" is already open!"));
-            continue;
-        }
-        IniMemo(path);
+    for (const QString& file : files)
+        openUnlessOpen(file);
+    followCurrentFolder();
+}
+
+bool TMainForm::openUnlessOpen(const QString& path) {
+    const QString full = QFileInfo(path).absoluteFilePath();
+    if (CheckCaption(full)) {
+        ui_.ShowMessage(this, full + QStringLiteral(" is already open!"));
+        return false;
     }
+    IniMemo(full);
+    return true;
 }
 
 TTabSheet* TMainForm::pageOf(TPlusMemo* memo) const {

@@ -20,7 +20,6 @@
 void TMainForm::FormShow(const QStringList& arguments) {
     const IoFailureScope failures;
     helpFilePath = dialogs::checkedHelpFilePath(*this, this);
-    ComboBox3.clear();
 
     TIniFile ini(settingsPath_);
     const QString form = QStringLiteral("Form");
@@ -34,7 +33,8 @@ void TMainForm::FormShow(const QStringList& arguments) {
     else
         showNormal();
 
-    ini.ReadSectionValues(QStringLiteral("Assignmemt"), ComboBox3);
+    followCurrentFolder();
+    fillAssignments();
     const struct {
         const char* key;
         app::Cmd command;
@@ -60,6 +60,10 @@ void TMainForm::FormShow(const QStringList& arguments) {
         ControlBar1->hide();
         Panel2->show();
     }
+    if (ini.ReadBool(options, QStringLiteral("iDisplayFileManager"), settings::kDisplayFileManager))
+        ViewDirectoryWindow1Click();
+    else
+        BntCloseUtilitiesClick();
 
     const QString saveOpen = QStringLiteral("SaveOpen");
     ini.ReadSection(saveOpen, CBOpenSave);

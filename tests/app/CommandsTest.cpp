@@ -32,13 +32,12 @@ const QSet<QString> kNotBuiltYet = {
     "TBProperties",
     // views: Turf, tool bars, Synchro, browser previews, directory
     "ViewEspace", "ViewHTMLToolbar1", "ViewTextToolbar1", "ViewDesignView1", "sViewDefault",
-    "sViewIE", "sViewNetscape", "sViewFirefox", "sViewOpera", "ViewDirectoryWindow1",
-    "RefreshSynchro1", "TurfEdit", "TurfCode", "TurfView", "ToolButton21", "ToolButton22",
-    "ToolButton23", "ToolButton24", "ToolButton33", "ToolButton34", "ToolButton35", "ToolButton36",
-    "ToolButton37", "ToolButton38", "ToolButton40", "ToolButton41",
+    "sViewIE", "sViewNetscape", "sViewFirefox", "sViewOpera", "RefreshSynchro1", "TurfEdit",
+    "TurfCode", "TurfView", "ToolButton22", "ToolButton23", "ToolButton24", "ToolButton34",
+    "ToolButton35", "ToolButton36", "ToolButton37", "ToolButton38", "ToolButton40", "ToolButton41",
     // tools and help
-    "ToolsAssignments", "ToolsPreferences", "HelpContents", "HelpTutorials", "HelpQuickStart",
-    "HelpOnline", "HelpSupportForum", "HelpCheckUpdates", "HelpPromote", "HelpRegisterKestrovan"};
+    "ToolsPreferences", "HelpContents", "HelpTutorials", "HelpQuickStart", "HelpOnline",
+    "HelpSupportForum", "HelpCheckUpdates", "HelpPromote", "HelpRegisterKestrovan"};
 
 // An entry is something the user picks: not a submenu, separator, drop-down opener or history slot.
 bool isEntry(const QAction* action) {
