@@ -26,7 +26,11 @@ class TPlusGutter;
 class TPlusMemo;
 class TReplaceDialog;
 class TStartKestro;
+class TTableDialog;
+class TTableTag;
 class TTabSheet;
+class TTDTag;
+class TTRTag;
 class Ui;
 namespace insertion {
 enum class TagCommand;
@@ -100,6 +104,11 @@ public:
     TIndentDialog* IndentDialog = nullptr;
     TAboutDialog* AboutDialog = nullptr;
     TStartKestro* StartKestro = nullptr;
+    // The table wizard and the quick tag editors, made at their first use.
+    TTableDialog* TableDialog = nullptr;
+    TTableTag* TableTag = nullptr;
+    TTRTag* TRTag = nullptr;
+    TTDTag* TDTag = nullptr;
     THtmlHighlighter* HtmlHighlighter1 = nullptr;
     TPhpHighlighter* PhpHighlighter1 = nullptr;
 
@@ -162,6 +171,7 @@ public slots:
     void Edit1Click();
     void PopupMenuEditorPopup();
     void pQuickEditClick();
+    void sInsertTableWizardClick();
     void HelpAboutClick();
     void memoChange();
     void memoClick();
@@ -213,6 +223,8 @@ private:
     // Enables every entry by its group, from the active document and the clipboard.
     void updateCommandStates();
     void setQuickEditEnabled(bool enabled);
+    // Quick Edit of a TABLE, TR or TD tag (the kind found by the context menu).
+    void quickEditTableTag(int kind);
     void enableBySetting(app::Cmd cmd, bool enabled);
     void buildEditorPopup();
     void buildToolBars(QBoxLayout* htmlPane);
