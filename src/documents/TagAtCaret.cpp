@@ -8,18 +8,6 @@ namespace documents {
 
 namespace {
 
-// Position of the "<" that starts the tag left of the caret, or -1.
-qsizetype tagStartLeftOf(const QString& text, int caret) {
-    for (qsizetype pos = std::min<qsizetype>(caret, text.size()); pos > 0; --pos) {
-        const QChar c = text[pos - 1];
-        if (c == u'<')
-            return pos - 1;
-        if (c == u'>')
-            return -1;
-    }
-    return -1;
-}
-
 // Position of the ">" that ends the tag whose text begins at `from`, quotes in mind; -1 when a
 // "<" outside quotes (a script, or the next tag) comes first or the text ends.
 qsizetype tagEndFrom(const QString& text, qsizetype from) {
@@ -48,9 +36,20 @@ qsizetype tagEndFrom(const QString& text, qsizetype from) {
 
 } // namespace
 
+qsizetype tagOpenLeftOf(const QString& text, int caret) {
+    for (qsizetype pos = std::min<qsizetype>(caret, text.size()); pos > 0; --pos) {
+        const QChar c = text[pos - 1];
+        if (c == u'<')
+            return pos - 1;
+        if (c == u'>')
+            return -1;
+    }
+    return -1;
+}
+
 CapturedTag tagAt(const QString& text, int caret) {
     CapturedTag tag;
-    const qsizetype open = tagStartLeftOf(text, caret);
+    const qsizetype open = tagOpenLeftOf(text, caret);
     if (open < 0)
         return tag;
     tag.start = int(open + 1);

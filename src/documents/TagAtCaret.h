@@ -19,6 +19,10 @@ struct CapturedTag {
     QString text;  // without the angle brackets
 };
 
+// Position of the "<" that opens the tag left of `caret`, or -1: looking left, a ">" first means
+// the caret is outside any tag. The character right of the caret is never looked at.
+qsizetype tagOpenLeftOf(const QString& text, int caret);
+
 // The tag whose "<" lies left of `caret` (a ">" first means none) up to its closing ">", read
 // with quotes in mind: a tag that a quoted ">" would end early is reported, not cut.
 CapturedTag tagAt(const QString& text, int caret);
