@@ -6,6 +6,7 @@
 #include "platform/PlusMemo.h"
 #include "platform/Ui.h"
 #include "tables/DialogFields.h"
+#include "tables/QuickTags.h"
 #include "tables/TableText.h"
 
 #include <QComboBox>
@@ -20,10 +21,6 @@
 using namespace tables;
 
 namespace {
-
-const QStringList kUnits{QStringLiteral("Pixel"), QStringLiteral("Percent")};
-const QStringList kAlignments{QStringLiteral("Default"), QStringLiteral("Left"),
-                              QStringLiteral("Center"), QStringLiteral("Right")};
 
 QPushButton* makeSmallButton(const char* name, const QString& accessibleName) {
     auto* button = new QPushButton(QStringLiteral("..."));
@@ -109,8 +106,8 @@ void TTableDialog::Execute() {
 }
 
 void TTableDialog::FormShow() {
-    fillList(PixelCombo, kUnits);
-    fillList(AlignCombo, kAlignments);
+    fillList(PixelCombo, widthUnits());
+    fillAlignments(AlignCombo, tableAlignments());
     helpPath_ = dialogs::checkedHelpFilePath(host_, this);
     Rows->setFocus();
     Rows->selectAll();
@@ -150,8 +147,8 @@ void TTableDialog::InsertTableClick() {
 
 void TTableDialog::ButtonResetClick() {
     resetBoxes();
-    fillList(PixelCombo, kUnits);
-    fillList(AlignCombo, kAlignments);
+    fillList(PixelCombo, widthUnits());
+    fillAlignments(AlignCombo, tableAlignments());
 }
 
 void TTableDialog::FormClose() {

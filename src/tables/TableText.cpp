@@ -2,6 +2,7 @@
 
 #include "documents/TagAttributes.h"
 #include "platform/AsciiCase.h"
+#include "tables/QuickTags.h"
 
 namespace tables {
 
@@ -9,22 +10,14 @@ namespace {
 
 const QString kLineBreak = QStringLiteral("\r\n");
 
-QString unitSuffix(const QString& unit) {
-    if (unit == u"Pixel")
-        return {};
-    if (unit == u"Percent")
-        return QStringLiteral("%");
-    return unit;
-}
-
 // The wizard's own alignments write their word in small letters whatever the case setting; a
 // typed word becomes the alignment, and typed attributes ("summary=...") go in as they stand.
 QString alignmentPiece(const QString& align, bool upper) {
     const QString typed = align.trimmed();
-    if (typed.isEmpty() || typed == u"Default")
+    if (typed.isEmpty() || typed == tableAlignments().entries[0])
         return {};
     const QString name = upper ? QStringLiteral("ALIGN") : QStringLiteral("align");
-    if (typed == u"Left" || typed == u"Center" || typed == u"Right")
+    if (alignmentIndex(tableAlignments(), typed) > 0)
         return documents::attributePiece(name, lowerAscii(typed));
     if (typed.contains(u'='))
         return u' ' + typed;
@@ -59,8 +52,7 @@ QString tableText(const TableSpec& spec, const QString& selected, bool upper) {
         return value.isEmpty() ? QString() : documents::attributePiece(name(attribute), value);
     };
     QString open = u'<' + name("table");
-    if (!spec.width.isEmpty())
-        open += piece("width", spec.width + unitSuffix(spec.unit));
+    open += piece("width", widthText({spec.width, spec.unit}));
     open += piece("border", spec.border);
     open += piece("cellspacing", spec.spacing);
     open += piece("cellpadding", spec.padding);
