@@ -1,6 +1,7 @@
 #include "tables/QuickTagDialog.h"
 
 #include "dialogs/HelpFile.h"
+#include "documents/QuickEdit.h"
 #include "insertion/InsertionCommands.h"
 #include "platform/DocumentHost.h"
 #include "platform/PlusMemo.h"
@@ -9,9 +10,9 @@
 #include <QBoxLayout>
 #include <QPushButton>
 
-TQuickTagDialog::TQuickTagDialog(DocumentHost& host, QWidget* parent, const char* name,
+TQuickTagDialog::TQuickTagDialog(DocumentHost& host, QWidget* parent, int kind, const char* name,
                                  const QString& caption, const char* helpTopic)
-    : QDialog(parent), host_(host), helpTopic_(QString::fromLatin1(helpTopic)) {
+    : QDialog(parent), host_(host), kind_(kind), helpTopic_(QString::fromLatin1(helpTopic)) {
     setObjectName(QString::fromLatin1(name));
     setWindowTitle(caption);
 }
@@ -21,10 +22,13 @@ void TQuickTagDialog::Execute() {
     if (!memo)
         return;
     tag_ = documents::captureTag(*memo);
-    if (tag_.status != documents::CapturedTag::Found) {
-        host_.ui().MessageBox(host_.Window(), kMessageTitle,
-                              documents::captureProblemText(tag_.status), MsgIcon::Warning, mbOK,
-                              mbOK);
+    QString problem = documents::captureProblemText(tag_.status);
+    // The caret may have left the tag the context menu found; another tag is not rewritten.
+    if (problem.isEmpty() && documents::quickEditKindAt(*memo) != kind_)
+        problem = QStringLiteral("The caret is no longer inside the tag Quick Edit found.");
+    if (!problem.isEmpty()) {
+        tag_.status = documents::CapturedTag::NoTag;
+        host_.ui().MessageBox(host_.Window(), kMessageTitle, problem, MsgIcon::Warning, mbOK, mbOK);
         return;
     }
     captureAndRead();

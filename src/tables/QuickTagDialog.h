@@ -21,8 +21,9 @@ public:
     const documents::CapturedTag& CapturedTag() const { return tag_; }
 
 protected:
-    TQuickTagDialog(DocumentHost& host, QWidget* parent, const char* name, const QString& caption,
-                    const char* helpTopic);
+    // `kind` is the Quick Edit kind of the tags the editor edits.
+    TQuickTagDialog(DocumentHost& host, QWidget* parent, int kind, const char* name,
+                    const QString& caption, const char* helpTopic);
 
     // The fields from the captured tag (after they were emptied).
     virtual void readFields(QStringView tagText) = 0;
@@ -43,6 +44,7 @@ protected:
 
 private:
     documents::CapturedTag tag_;
+    int kind_;
     QString helpTopic_;
     QString helpPath_;
 };

@@ -1,5 +1,6 @@
 #include "tables/TDTag.h"
 
+#include "documents/QuickEdit.h"
 #include "tables/DialogFields.h"
 #include "tables/QuickTags.h"
 
@@ -14,7 +15,8 @@
 using namespace tables;
 
 TTDTag::TTDTag(DocumentHost& host, QWidget* parent)
-    : TQuickTagDialog(host, parent, "TDTag", QStringLiteral("Quick TD Edit"), "td.htm") {
+    : TQuickTagDialog(host, parent, documents::qekCell, "TDTag", QStringLiteral("Quick TD Edit"),
+                      "td.htm") {
     auto* layout = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
     EditTDWidth = addEditRow(grid, 0, QStringLiteral("Width: "), "EditTDWidth");

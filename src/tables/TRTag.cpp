@@ -1,5 +1,6 @@
 #include "tables/TRTag.h"
 
+#include "documents/QuickEdit.h"
 #include "tables/DialogFields.h"
 #include "tables/QuickTags.h"
 
@@ -12,7 +13,8 @@
 using namespace tables;
 
 TTRTag::TTRTag(DocumentHost& host, QWidget* parent)
-    : TQuickTagDialog(host, parent, "TRTag", QStringLiteral("Quick TR Edit"), "tr.htm") {
+    : TQuickTagDialog(host, parent, documents::qekRow, "TRTag", QStringLiteral("Quick TR Edit"),
+                      "tr.htm") {
     auto* layout = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
     CBTRHorzAlign = addListRow(grid, 0, QStringLiteral("Horiz. Align:"), "CBTRHorzAlign", false);

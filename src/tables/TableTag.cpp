@@ -1,5 +1,6 @@
 #include "tables/TableTag.h"
 
+#include "documents/QuickEdit.h"
 #include "tables/DialogFields.h"
 #include "tables/QuickTags.h"
 
@@ -14,7 +15,8 @@
 using namespace tables;
 
 TTableTag::TTableTag(DocumentHost& host, QWidget* parent)
-    : TQuickTagDialog(host, parent, "TableTag", QStringLiteral("TableTag"), "tablewizard.htm") {
+    : TQuickTagDialog(host, parent, documents::qekTable, "TableTag", QStringLiteral("TableTag"),
+                      "tablewizard.htm") {
     auto* layout = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
     EditSpacing = addEditRow(grid, 0, QStringLiteral("Cell Spacing:"), "EditSpacing");

@@ -120,6 +120,17 @@ TEST_F(QuickTagDialogsTest, ATagCutByAScriptIsRefusedWithTheReason) {
     EXPECT_EQ(text(), "<td onclick=\"if (a > b) go()\">");
 }
 
+TEST_F(QuickTagDialogsTest, AnotherTagAtTheCaretIsNotRewritten) {
+    TTDTag editor(host);
+    for (const char* text : {"<p class=|x>", "<td>text|"}) {
+        host.SetTextWithCaret(QString::fromUtf8(text));
+        editor.Execute();
+    }
+    EXPECT_TRUE(host.scripted.callsOf("ExecDialog").isEmpty());
+    EXPECT_EQ(host.scripted.callsOf("MessageBox").size(), 2);
+    EXPECT_EQ(text(), "<td>text");
+}
+
 TEST_F(QuickTagDialogsTest, HelpShowsTheEditorsTopic) {
     TTDTag editor(host);
     quickEdit<TTDTag>(
