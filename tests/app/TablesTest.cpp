@@ -96,6 +96,7 @@ TEST_F(TablesTest, ColourPanelsWriteTheChosenColourEvenAfterACancel) {
 TEST_F(TablesTest, QuickEditOpensTheCellEditorAndWritesBackAsOneUndoStep) {
     TPlusMemo* memo =
         open("<tr><td width=\"50%\" colspan=2 align=right onclick=\"go()\">x</td>", 7);
+    const QString separators = memo->Separators();
     form->PopupMenuEditorPopup();
     ASSERT_TRUE(form->Action("pQuickEdit")->isEnabled());
     QString shown;
@@ -112,6 +113,7 @@ TEST_F(TablesTest, QuickEditOpensTheCellEditorAndWritesBackAsOneUndoStep) {
     EXPECT_EQ(memo->Lines.Text(),
               "<tr><TD WIDTH=\"50%\" COLSPAN=\"2\" ALIGN=\"RIGHT\" onclick=\"go()\">x</td>");
     EXPECT_FALSE(form->Action("pQuickEdit")->isEnabled());
+    EXPECT_EQ(memo->Separators(), separators); // double clicks select words as before
     memo->Undo();
     EXPECT_EQ(memo->Lines.Text(),
               "<tr><td width=\"50%\" colspan=2 align=right onclick=\"go()\">x</td>");
