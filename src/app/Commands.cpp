@@ -47,7 +47,7 @@ constexpr std::array<Command, kCommandCount> kCommands{{
     {Cmd::FontSets, "sInsertFontSets1", "Font Sets", nullptr, nullptr, E::Document},
     {Cmd::PhpLibrary, "ssInsertPHPLibrary", "PHP Library", nullptr, nullptr, E::Document},
     {Cmd::StyleSheetWizard, "sToolsStyleSheet", "Style Sheet Wizard...", nullptr, nullptr, E::Always},
-    {Cmd::TableWizard, "sInsertTableWizard", "Table Wizard", "Ctrl+Alt+T", nullptr, E::Document},
+    {Cmd::TableWizard, "sInsertTableWizard", "Table Wizard", "Ctrl+Alt+T", &F::sInsertTableWizardClick, E::Document},
     {Cmd::Frame3Top, "sInsertFrame3Top", "3 Top", nullptr, &F::sInsert3TopClick, E::Document},
     {Cmd::Frame3Left, "sInsertFrame3Left", "3 Left", nullptr, &F::sInsert3LeftClick, E::Document},
     {Cmd::FrameV2Left, "sInsertFrameV2Left", "V2 Left", nullptr, &F::sInsertV2LeftClick, E::Document},

@@ -29,7 +29,11 @@ class TPlusGutter;
 class TPlusMemo;
 class TReplaceDialog;
 class TStartKestro;
+class TTableDialog;
+class TTableTag;
 class TTabSheet;
+class TTDTag;
+class TTRTag;
 class Ui;
 namespace insertion {
 enum class TagCommand;
@@ -111,6 +115,11 @@ public:
     TAboutDialog* AboutDialog = nullptr;
     TAssignForm* AssignForm = nullptr;
     TStartKestro* StartKestro = nullptr;
+    // The table wizard and the quick tag editors, made at their first use.
+    TTableDialog* TableDialog = nullptr;
+    TTableTag* TableTag = nullptr;
+    TTRTag* TRTag = nullptr;
+    TTDTag* TDTag = nullptr;
     THtmlHighlighter* HtmlHighlighter1 = nullptr;
     TPhpHighlighter* PhpHighlighter1 = nullptr;
 
@@ -169,6 +178,7 @@ public slots:
     void Edit1Click();
     void PopupMenuEditorPopup();
     void pQuickEditClick();
+    void sInsertTableWizardClick();
     void HelpAboutClick();
     void ViewDirectoryWindow1Click();
     void BntCloseUtilitiesClick();
@@ -228,6 +238,8 @@ private:
     // Enables every entry by its group, from the active document and the clipboard.
     void updateCommandStates();
     void setQuickEditEnabled(bool enabled);
+    // Quick Edit of a TABLE, TR or TD tag (the kind found by the context menu).
+    void quickEditTableTag(int kind);
     void enableBySetting(app::Cmd cmd, bool enabled);
     void buildEditorPopup();
     void buildToolBars(QBoxLayout* htmlPane);

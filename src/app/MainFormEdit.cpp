@@ -90,8 +90,18 @@ void TMainForm::PopupMenuEditorPopup() {
     TagEditTemp.Tag = kind;
 }
 
-// The tag editors, page properties and meta tags dialogs join here as they come to exist.
-void TMainForm::pQuickEditClick() {}
+// The page properties and meta tags dialogs join here as they come to exist.
+void TMainForm::pQuickEditClick() {
+    switch (TagEditTemp.Tag) {
+    case documents::qekTable:
+    case documents::qekRow:
+    case documents::qekCell:
+        quickEditTableTag(TagEditTemp.Tag);
+        break;
+    default:
+        break;
+    }
+}
 
 void TMainForm::buildEditorPopup() {
     using S = QString;
