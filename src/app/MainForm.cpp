@@ -9,6 +9,8 @@
 #include "platform/IoResult.h"
 #include "platform/Ui.h"
 #include "settings/SettingsLocation.h"
+#include "wizards/PagePropDialog.h"
+#include "wizards/StyleSheetDialog.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -129,7 +131,10 @@ void TMainForm::buildWindow() {
 void TMainForm::createDialogs() {
     FindDialog = new TFindDialog(*this, this);
     ReplaceDialog = new TReplaceDialog(*this, this);
+    PagePropDialog = new TPagePropDialog(*this, this);
     IndentDialog = new TIndentDialog(*this, this);
+    StyleSheetDialog = new TStyleSheetDialog(*this, this);
+    connect(StyleSheetDialog, &TStyleSheetDialog::OpenRequested, this, &TMainForm::FileOpen1Click);
     AboutDialog = new TAboutDialog(*this, this);
     StartKestro = new TStartKestro(*this, this);
     connect(StartKestro, &TStartKestro::IntroHtmlPageRequested, this, [this] {

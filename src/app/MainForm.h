@@ -23,9 +23,11 @@ class THtmlHighlighter;
 class TIndentDialog;
 class TPhpHighlighter;
 class TPlusGutter;
+class TPagePropDialog;
 class TPlusMemo;
 class TReplaceDialog;
 class TStartKestro;
+class TStyleSheetDialog;
 class TTabSheet;
 class Ui;
 namespace insertion {
@@ -97,7 +99,9 @@ public:
     TFindDialog* FindDialog = nullptr;
     TReplaceDialog* ReplaceDialog = nullptr;
     // The program's dialogs, made once at start in their fixed order.
+    TPagePropDialog* PagePropDialog = nullptr;
     TIndentDialog* IndentDialog = nullptr;
+    TStyleSheetDialog* StyleSheetDialog = nullptr;
     TAboutDialog* AboutDialog = nullptr;
     TStartKestro* StartKestro = nullptr;
     THtmlHighlighter* HtmlHighlighter1 = nullptr;
@@ -163,6 +167,8 @@ public slots:
     void PopupMenuEditorPopup();
     void pQuickEditClick();
     void HelpAboutClick();
+    void InsertPagePropertiesClick();
+    void sToolsStyleSheetClick();
     void memoChange();
     void memoClick();
     void memoDblClick();

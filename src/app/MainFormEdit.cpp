@@ -91,7 +91,10 @@ void TMainForm::PopupMenuEditorPopup() {
 }
 
 // The tag editors, page properties and meta tags dialogs join here as they come to exist.
-void TMainForm::pQuickEditClick() {}
+void TMainForm::pQuickEditClick() {
+    if (TagEditTemp.Tag == documents::qekBody)
+        InsertPagePropertiesClick();
+}
 
 void TMainForm::buildEditorPopup() {
     using S = QString;
