@@ -82,6 +82,9 @@ TStyleSheetDialog::TStyleSheetDialog(DocumentHost& host, QWidget* parent)
     setModal(false);
 
     PageControl = named(new QTabWidget(this), "PageControl");
+    // Every page's tab stays in sight: the dialog is as wide as they need.
+    PageControl->setUsesScrollButtons(false);
+    PageControl->setElideMode(Qt::ElideNone);
     buildActionPage();
     buildApplicationPage();
     buildAlignmentPage();
