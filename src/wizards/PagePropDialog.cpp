@@ -58,6 +58,7 @@ TPagePropDialog::TPagePropDialog(DocumentHost& host, QWidget* parent)
     BtnBgImage->setAccessibleName(tr("Choose a picture"));
     BtnBgImage->setAutoDefault(false);
     row(tr("Bg Image:"), EditBgImage, "EditBgImage", BtnBgImage);
+    setTabOrder(EditBgImage, BtnBgImage);
     row(tr("Bg Color:"), EditBgColor, "EditBgColor", swatch(PnlBgColor, "PnlBgColor"));
     row(tr("Text Color:"), EditTextColor, "EditTextColor", swatch(PnlTextColor, "PnlTextColor"));
     row(tr("Links:"), EditLinks, "EditLinks", swatch(PnlLinks, "PnlLinks"));
@@ -183,6 +184,7 @@ void TPagePropDialog::FormShow() {
     CBDocEncode->setCurrentIndex(memo ? characterSetOf(memo->FileFormat().codePage)
                                       : kDefaultCharacterSet);
     showValues(memo ? readBodyValues(memo->Lines.Text()) : BodyValues{});
+    EditBgImage->setFocus();
 }
 
 void TPagePropDialog::FormClose() {

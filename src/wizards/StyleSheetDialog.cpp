@@ -102,6 +102,7 @@ TStyleSheetDialog::TStyleSheetDialog(DocumentHost& host, QWidget* parent)
         buttons->addWidget(button);
     }
     buttons->addStretch();
+    BtnInsert->setDefault(true);
 
     RulePreview = named(new QLabel(this), "RulePreview");
     RulePreview->setTextFormat(Qt::RichText);

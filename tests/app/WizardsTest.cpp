@@ -52,6 +52,7 @@ TEST_F(PagePropertiesTest, ShowsTheFirstBodyTagAndWritesItBackAsOneUndoStep) {
         EXPECT_EQ(d.PnlLinks->Color(), clBtnFace);
         EXPECT_EQ(d.CBDocEncode->count(), 18);
         EXPECT_EQ(d.CBDocEncode->currentText(), "DEFAULT_CHARSET");
+        EXPECT_EQ(d.focusWidget(), d.EditBgImage) << "typing goes into the first field";
         d.EditTopMarg->setText("0");
         d.EditBgColor->clear();
         d.BtnInsert->click();
