@@ -19,15 +19,6 @@
 
 using namespace wizards;
 
-namespace {
-
-template <typename W> W* named(W* widget, const char* name) {
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
-} // namespace
-
 TPagePropDialog::TPagePropDialog(DocumentHost& host, QWidget* parent)
     : QDialog(parent), host_(host) {
     setObjectName(QStringLiteral("PagePropDialog"));

@@ -33,11 +33,6 @@ const QString kAppHeader =
 const QString kAgainHeader =
     QStringLiteral(" Create another Style string or select \"Close\" to exit");
 
-template <typename W> W* named(W* widget, const char* name) {
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
 QLabel* header(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setFrameShape(QFrame::StyledPanel);

@@ -345,3 +345,16 @@ TEST_F(StyleWizardTest, HelpTopic) {
     EXPECT_TRUE(ui.helpTopics[0].endsWith("kestrovan.chm::/csswizard.htm"));
     EXPECT_FALSE(ui.callsOf("ShowMessage").isEmpty()) << "the missing help file is told on show";
 }
+
+TEST_F(StyleWizardTest, RefusedSaveKeepsTheSheetAndSaysWhy) {
+    open("", "page.html");
+    w->RBNewRemote->setChecked(true);
+    w->BtnInsert->click();
+    ui.saveFiles.push_back(dir.filePath("no/such/folder/style.css"));
+    ui.answers.push_back(mbOK);
+    w->BitBtnStyleSaveAs->click();
+    ASSERT_EQ(ui.callsOf("MessageBox").size(), 1);
+    EXPECT_EQ(w->memo->Lines.Text(), ".NewClass { }");
+    EXPECT_TRUE(styleTabShown());
+    EXPECT_TRUE(w->LabelSavedStyle->isHidden());
+}
