@@ -46,7 +46,7 @@ constexpr std::array<Command, kCommandCount> kCommands{{
     {Cmd::HtmlLibrary, "HTMLLibrary1", "HTML Library", nullptr, nullptr, E::Document},
     {Cmd::FontSets, "sInsertFontSets1", "Font Sets", nullptr, nullptr, E::Document},
     {Cmd::PhpLibrary, "ssInsertPHPLibrary", "PHP Library", nullptr, nullptr, E::Document},
-    {Cmd::StyleSheetWizard, "sToolsStyleSheet", "Style Sheet Wizard...", nullptr, nullptr, E::Always},
+    {Cmd::StyleSheetWizard, "sToolsStyleSheet", "Style Sheet Wizard...", nullptr, &F::sToolsStyleSheetClick, E::Always},
     {Cmd::TableWizard, "sInsertTableWizard", "Table Wizard", "Ctrl+Alt+T", &F::sInsertTableWizardClick, E::Document},
     {Cmd::Frame3Top, "sInsertFrame3Top", "3 Top", nullptr, &F::sInsert3TopClick, E::Document},
     {Cmd::Frame3Left, "sInsertFrame3Left", "3 Left", nullptr, &F::sInsert3LeftClick, E::Document},
@@ -76,7 +76,7 @@ constexpr std::array<Command, kCommandCount> kCommands{{
     {Cmd::DirectoryWindow, "ViewDirectoryWindow1", "&Directory Window", nullptr, &F::ViewDirectoryWindow1Click, E::Always},
 
     {Cmd::MetaOptimizer, "InserrtMetaTags", "Optimizer...", nullptr, nullptr, E::Always},
-    {Cmd::PageProperties, "InsertPageProperties", "Properties...", nullptr, nullptr, E::Always},
+    {Cmd::PageProperties, "InsertPageProperties", "Properties...", nullptr, &F::InsertPagePropertiesClick, E::Always},
     {Cmd::Assignments, "ToolsAssignments", "Assignments", nullptr, &F::ToolsAssignmentsClick, E::Always},
     {Cmd::Preferences, "ToolsPreferences", "Preferences...", nullptr, nullptr, E::Always},
 

@@ -10,6 +10,8 @@
 #include "platform/IoResult.h"
 #include "platform/Ui.h"
 #include "settings/SettingsLocation.h"
+#include "wizards/PagePropDialog.h"
+#include "wizards/StyleSheetDialog.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -169,7 +171,10 @@ QWidget* TMainForm::buildLibraryPane(QWidget* parent) {
 void TMainForm::createDialogs() {
     FindDialog = new TFindDialog(*this, this);
     ReplaceDialog = new TReplaceDialog(*this, this);
+    PagePropDialog = new TPagePropDialog(*this, this);
     IndentDialog = new TIndentDialog(*this, this);
+    StyleSheetDialog = new TStyleSheetDialog(*this, this);
+    connect(StyleSheetDialog, &TStyleSheetDialog::OpenRequested, this, &TMainForm::FileOpen1Click);
     AboutDialog = new TAboutDialog(*this, this);
     AssignForm = new TAssignForm(*this, this);
     StartKestro = new TStartKestro(*this, this);

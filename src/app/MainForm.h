@@ -26,11 +26,13 @@ class THtmlHighlighter;
 class TIndentDialog;
 class TPhpHighlighter;
 class TPlusGutter;
+class TPagePropDialog;
 class TPlusMemo;
 class TReplaceDialog;
 class TStartKestro;
 class TTableDialog;
 class TTableTag;
+class TStyleSheetDialog;
 class TTabSheet;
 class TTDTag;
 class TTRTag;
@@ -111,7 +113,9 @@ public:
     TFindDialog* FindDialog = nullptr;
     TReplaceDialog* ReplaceDialog = nullptr;
     // The program's dialogs, made once at start in their fixed order.
+    TPagePropDialog* PagePropDialog = nullptr;
     TIndentDialog* IndentDialog = nullptr;
+    TStyleSheetDialog* StyleSheetDialog = nullptr;
     TAboutDialog* AboutDialog = nullptr;
     TAssignForm* AssignForm = nullptr;
     TStartKestro* StartKestro = nullptr;
@@ -188,6 +192,8 @@ public slots:
     void FilterComboBox1Change();
     void CBAssignClick();
     void ToolsAssignmentsClick();
+    void InsertPagePropertiesClick();
+    void sToolsStyleSheetClick();
     void memoChange();
     void memoClick();
     void memoDblClick();

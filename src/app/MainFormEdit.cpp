@@ -90,13 +90,16 @@ void TMainForm::PopupMenuEditorPopup() {
     TagEditTemp.Tag = kind;
 }
 
-// The page properties and meta tags dialogs join here as they come to exist.
+// The meta tags dialog joins here when it comes to exist.
 void TMainForm::pQuickEditClick() {
     switch (TagEditTemp.Tag) {
     case documents::qekTable:
     case documents::qekRow:
     case documents::qekCell:
         quickEditTableTag(TagEditTemp.Tag);
+        break;
+    case documents::qekBody:
+        InsertPagePropertiesClick();
         break;
     default:
         break;

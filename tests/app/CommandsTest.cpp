@@ -27,8 +27,8 @@ const QSet<QString> kNotBuiltYet = {
     "TBSpecialCharacter", "TBImages", "InsertImage1", "InsertImageBackground", "PopImageDefault",
     "PopImageBackground", "ViewLibraryWindow1", "ToolButton26",
     // wizards and tag editors
-    "sToolsStyleSheet", "sInsertStyleSheetWizard", "TBStyleSheetWizard", "InsertPageProperties",
-    "InserrtMetaTags", "TBOptimizer", "TBProperties",
+
+    "InserrtMetaTags", "TBOptimizer",
     // views: Turf, tool bars, Synchro, browser previews, directory
     "ViewEspace", "ViewHTMLToolbar1", "ViewTextToolbar1", "ViewDesignView1", "sViewDefault",
     "sViewIE", "sViewNetscape", "sViewFirefox", "sViewOpera", "RefreshSynchro1", "TurfEdit",

@@ -1,0 +1,113 @@
+#include "wizards/BodyTag.h"
+#include "wizards/CharacterSets.h"
+#include "wizards/PictureRoute.h"
+
+#include <gtest/gtest.h>
+
+using namespace wizards;
+
+namespace {
+
+BodyValues only(BodyAttribute attribute, const QString& value) {
+    BodyValues values;
+    values[attribute] = value;
+    return values;
+}
+
+} // namespace
+
+TEST(BodyTagRead, ValuesInAnyQuotingAndNameCase) {
+    const BodyValues values = readBodyValues(
+        "<html><BODY BGCOLOR=\"#FF8000\" text='#000000' link=blue alink=\"red\" vlink=\"x\""
+        " onload=\"a>b\" leftmargin=\"0\">link=\"no\"");
+    EXPECT_EQ(values[baBgColor], "#FF8000");
+    EXPECT_EQ(values[baText], "#000000");
+    EXPECT_EQ(values[baLink], "blue");
+    EXPECT_EQ(values[baALink], "red");
+    EXPECT_EQ(values[baVLink], "x");
+    EXPECT_EQ(values[baLeftMargin], "0");
+    EXPECT_EQ(values[baTopMargin], "");
+}
+
+TEST(BodyTagRead, OnlyTheFirstBodyTagByItsWholeName) {
+    EXPECT_EQ(readBodyValues("<bodyguard text=\"a\"><body text=\"b\"><body text=\"c\">")[baText],
+              "b");
+    EXPECT_EQ(readBodyValues("<p text=\"a\">")[baText], "");
+}
+
+TEST(BodyTagWrite, FixedOrderInLowerCaseWhateverWasFilledFirst) {
+    BodyValues values;
+    values[baMarginHeight] = "4";
+    values[baLink] = "#0000FF";
+    values[baBackground] = "/img/sky.png";
+    values[baBgColor] = "#FFFFFF";
+    EXPECT_EQ(writeBodyValues("<BODY TEXT=\"red\" LINK=\"old\">x", values),
+              "<BODY bgcolor=\"#FFFFFF\" background=\"/img/sky.png\" link=\"#0000FF\" "
+              "marginheight=\"4\">x");
+}
+
+TEST(BodyTagWrite, AttributeLessTagGetsItsNameInLowerCase) {
+    EXPECT_EQ(writeBodyValues("<HTML><BODY>\r\n</BODY>", only(baBgColor, "#FF0000")),
+              "<HTML><body bgcolor=\"#FF0000\">\r\n</BODY>");
+    EXPECT_EQ(writeBodyValues("<BODY>", BodyValues{}), "<body>");
+}
+
+TEST(BodyTagWrite, UnmanagedAttributesAreKeptAfterTheManagedOnes) {
+    EXPECT_EQ(writeBodyValues("<body onload=\"go(1>0)\" bgcolor=#fff class='main' text=\"x\">",
+                              only(baText, "#000000")),
+              "<body text=\"#000000\" onload=\"go(1>0)\" class='main'>");
+}
+
+TEST(BodyTagWrite, EmptiedFieldsRemoveTheirAttributes) {
+    EXPECT_EQ(writeBodyValues("<Body bgcolor=\"#fff\" topmargin=\"2\">", BodyValues{}), "<Body>");
+}
+
+TEST(BodyTagWrite, QuotesInAValueCannotEndTheTag) {
+    EXPECT_EQ(writeBodyValues("<body>", only(baBackground, "a\"b.png")),
+              "<body background='a\"b.png'>");
+}
+
+TEST(BodyTagWrite, NothingOutsideTheFirstTagChanges) {
+    const QString page = "<head></head>\r\n<body text=\"a\">\r\n<p>one</p>\r\n<body>";
+    EXPECT_EQ(writeBodyValues(page, only(baText, "b")),
+              "<head></head>\r\n<body text=\"b\">\r\n<p>one</p>\r\n<body>");
+    EXPECT_EQ(writeBodyValues("<p>no body</p>", only(baText, "b")), "<p>no body</p>");
+}
+
+TEST(BodyTagWrite, UnclosedTagLosesNothingAfterIt) {
+    EXPECT_EQ(writeBodyValues("<body bgcolor=\"#fff\"\r\n<p>text</p>", only(baText, "b")),
+              "<body text=\"b\"\r\n<p>text</p>");
+    EXPECT_EQ(writeBodyValues("<body text=\"a\"", only(baText, "b")), "<body text=\"b\"");
+}
+
+TEST(PictureRoute, NewDocumentGetsAFileUrlForDriveC) {
+    EXPECT_EQ(pictureRoute("C:\\Pics\\a.png", 2, "/x/Untitled-1.html"), "file:///C|/Pics/a.png");
+    EXPECT_EQ(pictureRoute("c:\\a.png", 2, {}), "file:///C|/a.png");
+    EXPECT_EQ(pictureRoute("D:\\a.png", 2, {}), "D:/a.png");
+    EXPECT_EQ(pictureRoute("/home/u/a.png", 2, {}), "/home/u/a.png");
+}
+
+TEST(PictureRoute, SavedDocumentGetsARouteRelativeToItsFolder) {
+    EXPECT_EQ(pictureRoute("/site/img/a.png", 1, "/site/page.html"), "img/a.png");
+    EXPECT_EQ(pictureRoute("/SITE/a.png", 1, "/site/page.html"), "a.png");
+    EXPECT_EQ(pictureRoute("/other/site/a.png", 1, "/site/page.html"), "/other/site/a.png");
+    EXPECT_EQ(pictureRoute("/img/a.png", 1, "/page.html"), "img/a.png");
+    EXPECT_EQ(pictureRoute("/site/a.png", 0, "/site/page.html"), std::nullopt);
+}
+
+TEST(CharacterSets, ListAndTheCodePageOfADocument) {
+    ASSERT_EQ(kCharacterSets.size(), 18u);
+    EXPECT_STREQ(kCharacterSets[kDefaultCharacterSet].name, "DEFAULT_CHARSET");
+    EXPECT_EQ(kCharacterSets[kDefaultCharacterSet].number, 1);
+    EXPECT_EQ(characterSetOf("windows-1252"), kDefaultCharacterSet);
+    EXPECT_STREQ(kCharacterSets[characterSetOf("windows-1251")].name, "RUSSIAN_CHARSET");
+    EXPECT_EQ(characterSetOf("no-such-page"), kDefaultCharacterSet);
+}
+
+TEST(CharacterSets, TextReadAgainInAnotherCodePage) {
+    // The bytes CF F0 E8 read as windows-1252, then as windows-1251.
+    EXPECT_EQ(reinterpretText(QString::fromUtf8("Ïðè"), "windows-1252", "windows-1251"),
+              QString::fromUtf8("При"));
+    EXPECT_EQ(reinterpretText(QString::fromUtf8("При"), "windows-1252", "windows-1251"),
+              std::nullopt);
+}
