@@ -129,6 +129,7 @@ void TMainForm::buildWindow() {
 void TMainForm::createDialogs() {
     FindDialog = new TFindDialog(*this, this);
     ReplaceDialog = new TReplaceDialog(*this, this);
+    PrefDialog = makePrefDialog();
     IndentDialog = new TIndentDialog(*this, this);
     AboutDialog = new TAboutDialog(*this, this);
     StartKestro = new TStartKestro(*this, this);

@@ -22,6 +22,7 @@ class TFindDialog;
 class THtmlHighlighter;
 class TIndentDialog;
 class TPhpHighlighter;
+class TPrefDialog;
 class TPlusGutter;
 class TPlusMemo;
 class TReplaceDialog;
@@ -97,6 +98,7 @@ public:
     TFindDialog* FindDialog = nullptr;
     TReplaceDialog* ReplaceDialog = nullptr;
     // The program's dialogs, made once at start in their fixed order.
+    TPrefDialog* PrefDialog = nullptr;
     TIndentDialog* IndentDialog = nullptr;
     TAboutDialog* AboutDialog = nullptr;
     TStartKestro* StartKestro = nullptr;
@@ -163,6 +165,7 @@ public slots:
     void PopupMenuEditorPopup();
     void pQuickEditClick();
     void HelpAboutClick();
+    void ToolsPreferencesClick();
     void memoChange();
     void memoClick();
     void memoDblClick();
@@ -217,6 +220,9 @@ private:
     void buildEditorPopup();
     void buildToolBars(QBoxLayout* htmlPane);
     void createDialogs();
+    TPrefDialog* makePrefDialog();
+    // Colours every open document anew; none counts as edited.
+    void refreshDocumentColors();
     void showPath(const QString& path);
     void useTextToolbar(bool text);
     void removeTab(TTabSheet* sheet);
