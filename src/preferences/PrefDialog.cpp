@@ -140,23 +140,25 @@ TPrefDialog::TPrefDialog(DocumentHost& host, THtmlHighlighter& html, TPhpHighlig
 }
 
 QWidget* TPrefDialog::page(int position, QWidget* body, QPushButton* ok, QPushButton* extra) {
-    auto* result = new QWidget(this);
-    auto* layout = new QVBoxLayout(result);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(header(QString::fromLatin1(kPages[position].header), result));
-    layout->addWidget(body, 1);
+    // The buttons belong to the body and come after its controls, so Tab reaches them in order.
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(ok);
     if (extra)
         buttons->addWidget(extra);
-    auto* cancel = pushButton("ButtonCancel", tr("Cancel"), result);
-    auto* help = pushButton("ButtonHelp", tr("Help!"), result);
+    auto* cancel = pushButton("ButtonCancel", tr("Cancel"), body);
+    auto* help = pushButton("ButtonHelp", tr("Help!"), body);
     buttons->addWidget(cancel);
     buttons->addWidget(help);
-    layout->addLayout(buttons);
+    static_cast<QBoxLayout*>(body->layout())->addLayout(buttons);
     connect(cancel, &QPushButton::clicked, this, &TPrefDialog::ButtonCancelClick);
     connect(help, &QPushButton::clicked, this, [this, position] { showHelp(position); });
+
+    auto* result = new QWidget(this);
+    auto* layout = new QVBoxLayout(result);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(header(QString::fromLatin1(kPages[position].header), result));
+    layout->addWidget(body, 1);
     return result;
 }
 
@@ -195,7 +197,7 @@ QWidget* TPrefDialog::generalPage() {
     layout->addWidget(note);
     layout->addStretch(1);
 
-    ButtonGeneral = pushButton("ButtonGeneral", tr("OK!"), nullptr);
+    ButtonGeneral = pushButton("ButtonGeneral", tr("OK!"), body);
     connect(ButtonGeneral, &QPushButton::clicked, this, &TPrefDialog::ButtonGeneralClick);
     return page(0, body, ButtonGeneral);
 }
@@ -219,7 +221,7 @@ QWidget* TPrefDialog::browsersPage() {
     layout->addWidget(select);
     layout->addStretch(1);
 
-    ButtonBrowsers = pushButton("ButtonBrowsers", tr("OK!"), nullptr);
+    ButtonBrowsers = pushButton("ButtonBrowsers", tr("OK!"), body);
     connect(ButtonBrowsers, &QPushButton::clicked, this, &TPrefDialog::ButtonBrowsersClick);
     return page(1, body, ButtonBrowsers);
 }
@@ -261,9 +263,9 @@ QWidget* TPrefDialog::printerPage() {
          {EditLineSpacing, EditMargLeft, EditMargRight, EditMargTop, EditMargBottom})
         connect(box, &QLineEdit::textEdited, this, &TPrefDialog::CBLineNumbersClick);
 
-    ButtonPrinter = pushButton("ButtonPrinter", tr("OK!"), nullptr);
+    ButtonPrinter = pushButton("ButtonPrinter", tr("OK!"), body);
     ButtonApplyPrinter =
-        pushButton("ButtonApplyPrinter", tr("Apply and print selected page !"), nullptr);
+        pushButton("ButtonApplyPrinter", tr("Apply and print selected page !"), body);
     ButtonApplyPrinter->setEnabled(false);
     connect(ButtonPrinter, &QPushButton::clicked, this, &TPrefDialog::ButtonPrinterClick);
     return page(2, body, ButtonPrinter, ButtonApplyPrinter);
@@ -290,7 +292,7 @@ QWidget* TPrefDialog::ftpPage() {
     layout->addStretch(1);
     connect(BitBtnFTPBrowse, &QPushButton::clicked, this, &TPrefDialog::BitBtnFTPBrowseClick);
 
-    ButtonFTP = pushButton("ButtonFTP", tr("OK!"), nullptr);
+    ButtonFTP = pushButton("ButtonFTP", tr("OK!"), body);
     connect(ButtonFTP, &QPushButton::clicked, this, &TPrefDialog::ButtonFTPClick);
     return page(3, body, ButtonFTP);
 }
@@ -323,8 +325,8 @@ QWidget* TPrefDialog::editorPage() {
     for (QCheckBox* box : {cbEnableAutoIndent, CheckBoxShowLineNumbers, cbWordWrap})
         connect(box, &QCheckBox::toggled, this, &TPrefDialog::CheckEnableApplyTagsUpperClick);
 
-    ButtonEditor = pushButton("ButtonEditor", tr("OK!"), nullptr);
-    ButtonApplyEditor = pushButton("ButtonApplyEditor", tr("Apply!"), nullptr);
+    ButtonEditor = pushButton("ButtonEditor", tr("OK!"), body);
+    ButtonApplyEditor = pushButton("ButtonApplyEditor", tr("Apply!"), body);
     connect(ButtonEditor, &QPushButton::clicked, this, &TPrefDialog::ButtonEditorClick);
     connect(ButtonApplyEditor, &QPushButton::clicked, this, &TPrefDialog::ButtonApplyEditorClick);
     return page(4, body, ButtonEditor, ButtonApplyEditor);
@@ -357,7 +359,8 @@ QWidget* TPrefDialog::fontPage() {
     MemoFont->setReadOnly(true);
     MemoFont->setFocusPolicy(Qt::NoFocus);
     MemoFont->SetHighlighter(&html_);
-    MemoFont->setMinimumHeight(70);
+    // Room for the sample at the larger sizes; the lists take the rest.
+    MemoFont->setFixedHeight(MemoFont->fontMetrics().height() * 5);
 
     auto* lists = new QGridLayout;
     lists->addWidget(fontLabel, 0, 0);
@@ -378,8 +381,8 @@ QWidget* TPrefDialog::fontPage() {
     connect(ChBoxBold, &QCheckBox::toggled, this, &TPrefDialog::ChBoxBoldClick);
     connect(ChBoxItal, &QCheckBox::toggled, this, &TPrefDialog::ChBoxItalClick);
 
-    ButtonFonts = pushButton("ButtonFonts", tr("OK!"), nullptr);
-    ButtonApplyFonts = pushButton("ButtonApplyFonts", tr("Apply!"), nullptr);
+    ButtonFonts = pushButton("ButtonFonts", tr("OK!"), body);
+    ButtonApplyFonts = pushButton("ButtonApplyFonts", tr("Apply!"), body);
     connect(ButtonFonts, &QPushButton::clicked, this, &TPrefDialog::ButtonFontsClick);
     connect(ButtonApplyFonts, &QPushButton::clicked, this, &TPrefDialog::ButtonApplyFontsClick);
     return page(5, body, ButtonFonts, ButtonApplyFonts);

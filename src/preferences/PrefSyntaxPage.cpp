@@ -51,7 +51,7 @@ QWidget* TPrefDialog::syntaxPage() {
     layout->addWidget(SyntaxTabs, 1);
 
     connect(CBBoldTagsOn, &QCheckBox::clicked, this, &TPrefDialog::CBBoldTagsOnClick);
-    ButtonSyntaxHighlight = new QPushButton(tr("OK!"));
+    ButtonSyntaxHighlight = new QPushButton(tr("OK!"), body);
     ButtonSyntaxHighlight->setObjectName(QStringLiteral("ButtonSyntaxHighlight"));
     connect(ButtonSyntaxHighlight, &QPushButton::clicked, this,
             &TPrefDialog::ButtonSyntaxHighlightClick);

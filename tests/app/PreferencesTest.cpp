@@ -381,3 +381,19 @@ TEST_F(PreferencesTest, EnterConfirmsThePageShownAndTheTreeFollowsTheKeyboard) {
         d.reject();
     });
 }
+
+TEST_F(PreferencesTest, TabReachesAPagesControlsThenItsButtons) {
+    showPrefs([](TPrefDialog& d) {
+        QStringList order;
+        const QWidget* editorPage = d.ButtonEditor->parentWidget();
+        for (QWidget* w = d.TreeView->nextInFocusChain(); w != d.TreeView;
+             w = w->nextInFocusChain())
+            if ((w->focusPolicy() & Qt::TabFocus) && editorPage->isAncestorOf(w))
+                order << w->objectName();
+        EXPECT_EQ(order,
+                  QStringList({"CheckEnableApplyTagsUpper", "CheckBoxShowLineNumbers", "cbWordWrap",
+                               "CBStyle", "EditIndent", "cbEnableAutoIndent", "ButtonEditor",
+                               "ButtonApplyEditor", "ButtonCancel", "ButtonHelp"}));
+        d.reject();
+    });
+}
