@@ -397,3 +397,16 @@ TEST_F(PreferencesTest, TabReachesAPagesControlsThenItsButtons) {
         d.reject();
     });
 }
+
+TEST_F(PreferencesTest, HelpOfAPageOpensItsTopicAndTheDialogStays) {
+    const int result = showPrefs([](TPrefDialog& d) {
+        d.TreeView->setCurrentItem(d.TreeView->topLevelItem(1)->child(1));
+        d.ButtonSyntaxHighlight->parentWidget()->findChild<QPushButton*>("ButtonHelp")->click();
+    });
+    EXPECT_EQ(result, -1);
+    ASSERT_EQ(ui.helpTopics.size(), 1);
+    EXPECT_EQ(ui.helpTopics.first(),
+              QDir::cleanPath(dir.filePath("kestrovan.chm")) + "::/prefsyntax.htm");
+    // The help file is missing here, and each showing says so.
+    EXPECT_EQ(ui.callsOf(QStringLiteral("ShowMessage")).size(), 1);
+}
