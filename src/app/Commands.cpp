@@ -78,7 +78,7 @@ constexpr std::array<Command, kCommandCount> kCommands{{
     {Cmd::MetaOptimizer, "InserrtMetaTags", "Optimizer...", nullptr, nullptr, E::Always},
     {Cmd::PageProperties, "InsertPageProperties", "Properties...", nullptr, &F::InsertPagePropertiesClick, E::Always},
     {Cmd::Assignments, "ToolsAssignments", "Assignments", nullptr, &F::ToolsAssignmentsClick, E::Always},
-    {Cmd::Preferences, "ToolsPreferences", "Preferences...", nullptr, nullptr, E::Always},
+    {Cmd::Preferences, "ToolsPreferences", "Preferences...", nullptr, &F::ToolsPreferencesClick, E::Always},
 
     {Cmd::HelpContents, "HelpContents", "Help Topics", "F1", nullptr, E::Always},
     {Cmd::HelpTutorials, "HelpTutorials", "&Tutorials", nullptr, nullptr, E::Always},

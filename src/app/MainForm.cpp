@@ -172,6 +172,7 @@ void TMainForm::createDialogs() {
     FindDialog = new TFindDialog(*this, this);
     ReplaceDialog = new TReplaceDialog(*this, this);
     PagePropDialog = new TPagePropDialog(*this, this);
+    PrefDialog = makePrefDialog();
     IndentDialog = new TIndentDialog(*this, this);
     StyleSheetDialog = new TStyleSheetDialog(*this, this);
     connect(StyleSheetDialog, &TStyleSheetDialog::OpenRequested, this, &TMainForm::FileOpen1Click);

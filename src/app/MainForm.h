@@ -25,6 +25,7 @@ class TFindDialog;
 class THtmlHighlighter;
 class TIndentDialog;
 class TPhpHighlighter;
+class TPrefDialog;
 class TPlusGutter;
 class TPagePropDialog;
 class TPlusMemo;
@@ -114,6 +115,7 @@ public:
     TReplaceDialog* ReplaceDialog = nullptr;
     // The program's dialogs, made once at start in their fixed order.
     TPagePropDialog* PagePropDialog = nullptr;
+    TPrefDialog* PrefDialog = nullptr;
     TIndentDialog* IndentDialog = nullptr;
     TStyleSheetDialog* StyleSheetDialog = nullptr;
     TAboutDialog* AboutDialog = nullptr;
@@ -194,6 +196,7 @@ public slots:
     void ToolsAssignmentsClick();
     void InsertPagePropertiesClick();
     void sToolsStyleSheetClick();
+    void ToolsPreferencesClick();
     void memoChange();
     void memoClick();
     void memoDblClick();
@@ -259,6 +262,9 @@ private:
     void followCurrentFolder();
     void warnFolderUnavailable(const QString& folder);
     void createDialogs();
+    TPrefDialog* makePrefDialog();
+    // Colours every open document anew; none counts as edited.
+    void refreshDocumentColors();
     void showPath(const QString& path);
     void useTextToolbar(bool text);
     void removeTab(TTabSheet* sheet);

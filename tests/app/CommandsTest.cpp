@@ -32,11 +32,11 @@ const QSet<QString> kNotBuiltYet = {
     // views: Turf, tool bars, Synchro, browser previews, directory
     "ViewEspace", "ViewHTMLToolbar1", "ViewTextToolbar1", "ViewDesignView1", "sViewDefault",
     "sViewIE", "sViewNetscape", "sViewFirefox", "sViewOpera", "RefreshSynchro1", "TurfEdit",
-    "TurfCode", "TurfView", "ToolButton22", "ToolButton23", "ToolButton24", "ToolButton34",
-    "ToolButton35", "ToolButton36", "ToolButton37", "ToolButton38", "ToolButton40", "ToolButton41",
+    "TurfCode", "TurfView", "ToolButton22", "ToolButton23", "ToolButton34", "ToolButton35",
+    "ToolButton37", "ToolButton38", "ToolButton40", "ToolButton41",
     // tools and help
-    "ToolsPreferences", "HelpContents", "HelpTutorials", "HelpQuickStart", "HelpOnline",
-    "HelpSupportForum", "HelpCheckUpdates", "HelpPromote", "HelpRegisterKestrovan"};
+    "HelpContents", "HelpTutorials", "HelpQuickStart", "HelpOnline", "HelpSupportForum",
+    "HelpCheckUpdates", "HelpPromote", "HelpRegisterKestrovan"};
 
 // An entry is something the user picks: not a submenu, separator, drop-down opener or history slot.
 bool isEntry(const QAction* action) {

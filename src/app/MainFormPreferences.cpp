@@ -1,0 +1,54 @@
+#include "app/MainForm.h"
+
+#include "app/TabSheet.h"
+#include "documents/EditorSetup.h"
+#include "platform/Highlighters.h"
+#include "platform/PlusGutter.h"
+#include "platform/PlusMemo.h"
+#include "preferences/PrefDialog.h"
+#include "preferences/SyntaxColors.h"
+
+#include <QTabWidget>
+
+TPrefDialog* TMainForm::makePrefDialog() {
+    PrefWindowLinks links;
+    links.activeGutter = [this]() -> TPlusGutter* {
+        TTabSheet* page = ActivePage();
+        return page ? qobject_cast<TPlusGutter*>(page->Control(0)) : nullptr;
+    };
+    links.enableBrowsers = [this](bool ie, bool mozilla, bool firefox, bool opera) {
+        enableBySetting(app::Cmd::PreviewIE, ie);
+        enableBySetting(app::Cmd::PreviewMozilla, mozilla);
+        enableBySetting(app::Cmd::PreviewFirefox, firefox);
+        enableBySetting(app::Cmd::PreviewOpera, opera);
+    };
+    links.enableUpload = [this](bool enabled) { enableBySetting(app::Cmd::FileUpload, enabled); };
+    links.refreshDocuments = [this] { refreshDocumentColors(); };
+    return new TPrefDialog(*this, *HtmlHighlighter1, *PhpHighlighter1, std::move(links), this);
+}
+
+void TMainForm::ToolsPreferencesClick() {
+    PrefDialog->Execute();
+}
+
+void TMainForm::refreshDocumentColors() {
+    for (int i = 0; i < PageCount(); ++i) {
+        TTabSheet* page = Page(i);
+        TPlusMemo* memo = GetPageMemo(page);
+        if (!memo)
+            continue;
+        THighlighter* highlighter = memo->Highlighter();
+        switch (documents::highlighterFor(page->Caption())) {
+        case documents::HighlighterKind::Html:
+            highlighter = HtmlHighlighter1;
+            break;
+        case documents::HighlighterKind::Php:
+            highlighter = PhpHighlighter1;
+            break;
+        case documents::HighlighterKind::None:
+            break;
+        }
+        preferences::refreshEditor(*memo, highlighter);
+        page->SetImageIndex(memo->Modified() ? 1 : 0);
+    }
+}
