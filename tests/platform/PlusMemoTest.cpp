@@ -5,9 +5,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -304,7 +304,8 @@ TEST(PlusMemo, ClickAndDoubleClickAreReported) {
     EXPECT_EQ(doubles.count(), 1);
 }
 
-// Runs the event loop until the editor's background work (wrapping the lines off the screen) is done.
+// Runs the event loop until the editor's background work (wrapping the lines off the screen) is
+// done.
 void runUntilIdle() {
     while (QCoreApplication::eventDispatcher()->processEvents(QEventLoop::AllEvents)) {
     }
