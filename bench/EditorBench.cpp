@@ -13,6 +13,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <ctime>
 #include <memory>
 
 namespace {
@@ -164,6 +165,14 @@ BENCHMARK(BM_KeystrokeInTheMiddle)
 
 namespace {
 
+// The processor time this thread has used, in milliseconds: on a shared machine the wall clock
+// also counts other programs.
+double threadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
 // A keystroke while the editor still works in the background: each step is one turn of the event
 // loop (one slice of that work, which a key arriving then waits for) and the key with its repaint.
 void BM_KeystrokeDuringBackgroundWork(benchmark::State& state) {
@@ -175,14 +184,13 @@ void BM_KeystrokeDuringBackgroundWork(benchmark::State& state) {
     memo->setFocus();
     double slowest = 0;
     for (auto _ : state) {
-        QElapsedTimer step;
-        step.start();
+        const double start = threadMilliseconds();
         QCoreApplication::eventDispatcher()->processEvents(QEventLoop::AllEvents);
         QTest::keyClick(memo->viewport(), Qt::Key_X);
         showFirstScreen(*memo);
-        slowest = std::max(slowest, step.nsecsElapsed() / 1e6);
+        slowest = std::max(slowest, threadMilliseconds() - start);
     }
-    state.counters["slowest_ms"] = slowest;
+    state.counters["slowest_cpu_ms"] = slowest;
 }
 BENCHMARK(BM_KeystrokeDuringBackgroundWork)
     ->Unit(benchmark::kMillisecond)
