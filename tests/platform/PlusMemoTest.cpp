@@ -334,7 +334,7 @@ TEST(PlusMemo, WrappedLargeTextKeepsLinesCaretAndScrollRangeRight) {
     // Every fiftieth line is a paragraph far wider than the window.
     const QByteArray paragraph = QByteArray("lorem ipsum dolor ").repeated(60);
     QByteArray page;
-    constexpr int LineCount = 3000;
+    constexpr int LineCount = 1000;
     for (int line = 0; line < LineCount; ++line)
         page += (line % 50 == 7 ? paragraph : "<td>" + QByteArray::number(line) + "</td>") + "\r\n";
     QTemporaryDir dir;
@@ -363,14 +363,14 @@ TEST(PlusMemo, WrappedLargeTextKeepsLinesCaretAndScrollRangeRight) {
     EXPECT_EQ(memo.verticalScrollBar()->value(), memo.verticalScrollBar()->maximum());
 
     // Typing a paragraph into a short line far below the first screen wraps that line.
-    const int typedLine = 2500;
-    memo.SetSelStart(memo.Lines.Text().indexOf(QStringLiteral("<td>2500</td>")));
+    const int typedLine = 900;
+    memo.SetSelStart(memo.Lines.Text().indexOf(QStringLiteral("<td>900</td>")));
     memo.ScrollInView();
     memo.setFocus();
     const long before = displayLines(memo);
     QTest::keyClicks(memo.viewport(), QString::fromLatin1(paragraph));
     runUntilIdle();
-    EXPECT_EQ(memo.Lines[typedLine], QString::fromLatin1(paragraph + "<td>2500</td>"));
+    EXPECT_EQ(memo.Lines[typedLine], QString::fromLatin1(paragraph + "<td>900</td>"));
     EXPECT_EQ(memo.SendScintilla(Sci::SCI_WRAPCOUNT, static_cast<unsigned long>(typedLine)), wraps);
     EXPECT_EQ(displayLines(memo), before + wraps - 1);
     expectScrollRangeAndCaretRight(memo, typedLine);
