@@ -3,13 +3,17 @@
 #include "platform/Highlighters.h"
 #include "platform/PlusMemo.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <ctime>
 #include <memory>
 
 namespace {
@@ -62,6 +66,14 @@ void showFirstScreen(TPlusMemo& memo) {
         QCoreApplication::processEvents();
 }
 
+// Runs the event loop until no event is left: the editor's background work (wrapping, styling) is
+// done and the program would sit idle.
+void runUntilIdle() {
+    QAbstractEventDispatcher* dispatcher = QCoreApplication::eventDispatcher();
+    while (dispatcher->processEvents(QEventLoop::AllEvents)) {
+    }
+}
+
 void BM_OpenToFirstStyledScreen(benchmark::State& state) {
     const qint64 size = state.range(0);
     const bool wrap = state.range(1) != 0;
@@ -97,6 +109,36 @@ BENCHMARK(BM_OpenToFirstStyledScreen)
     ->UseRealTime()
     ->Iterations(3);
 
+// Opening as users meet it: until the editor is idle, background work included.
+void BM_OpenToIdle(benchmark::State& state) {
+    const qint64 size = state.range(0);
+    const bool wrap = state.range(1) != 0;
+    const QString path = benchPage(size);
+    THtmlHighlighter html;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto memo = shownMemo(html, wrap);
+        state.ResumeTiming();
+
+        if (!memo->Lines.LoadFromFile(path))
+            state.SkipWithError("cannot load the page");
+        showFirstScreen(*memo);
+        runUntilIdle();
+
+        state.PauseTiming();
+        memo.reset();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["peak_MB"] = statusMegabytes("VmHWM:");
+}
+BENCHMARK(BM_OpenToIdle)
+    ->ArgNames({"MiB", "wrap"})
+    ->ArgsProduct({{1, 10, 50}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
+
 // One typed character in the middle of the 10 MiB page, with the restyle and repaint it causes.
 void BM_KeystrokeInTheMiddle(benchmark::State& state) {
     THtmlHighlighter html;
@@ -118,5 +160,41 @@ BENCHMARK(BM_KeystrokeInTheMiddle)
     ->Arg(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+} // namespace
+
+namespace {
+
+// The processor time this thread has used, in milliseconds: on a shared machine the wall clock
+// also counts other programs.
+double threadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+// A keystroke while the editor still works in the background: each step is one turn of the event
+// loop (one slice of that work, which a key arriving then waits for) and the key with its repaint.
+void BM_KeystrokeDuringBackgroundWork(benchmark::State& state) {
+    THtmlHighlighter html;
+    auto memo = shownMemo(html, true);
+    if (!memo->Lines.LoadFromFile(benchPage(50)))
+        state.SkipWithError("cannot load the page");
+    showFirstScreen(*memo);
+    memo->setFocus();
+    double slowest = 0;
+    for (auto _ : state) {
+        const double start = threadMilliseconds();
+        QCoreApplication::eventDispatcher()->processEvents(QEventLoop::AllEvents);
+        QTest::keyClick(memo->viewport(), Qt::Key_X);
+        showFirstScreen(*memo);
+        slowest = std::max(slowest, threadMilliseconds() - start);
+    }
+    state.counters["slowest_cpu_ms"] = slowest;
+}
+BENCHMARK(BM_KeystrokeDuringBackgroundWork)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(50);
 
 } // namespace

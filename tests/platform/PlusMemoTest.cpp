@@ -1,9 +1,11 @@
 #include "platform/PlusMemo.h"
 #include "../support/TestSupport.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -300,6 +302,101 @@ TEST(PlusMemo, ClickAndDoubleClickAreReported) {
     EXPECT_EQ(clicks.count(), 1);
     QTest::mouseDClick(memo.viewport(), Qt::LeftButton, {}, QPoint(10, 5));
     EXPECT_EQ(doubles.count(), 1);
+}
+
+// Runs the event loop until the editor's background work (wrapping the lines off the screen) is
+// done.
+void runUntilIdle() {
+    while (QCoreApplication::eventDispatcher()->processEvents(QEventLoop::AllEvents)) {
+    }
+}
+
+// Screen lines of the whole text, counted from each line's wrapping.
+long displayLines(const TPlusMemo& memo) {
+    long lines = 0;
+    for (long line = 0; line < memo.Lines.Count(); ++line)
+        lines += memo.SendScintilla(Sci::SCI_WRAPCOUNT, static_cast<unsigned long>(line));
+    return lines;
+}
+
+// The scroll range reaches exactly to the last screen line, and the caret's line is on screen.
+void expectScrollRangeAndCaretRight(TPlusMemo& memo, int caretLine) {
+    EXPECT_EQ(memo.SelLine(), caretLine);
+    const long onScreen = memo.SendScintilla(Sci::SCI_LINESONSCREEN);
+    EXPECT_EQ(memo.verticalScrollBar()->maximum(), displayLines(memo) - onScreen);
+    const long caretY = memo.SendScintilla(Sci::SCI_POINTYFROMPOSITION, 0UL,
+                                           memo.SendScintilla(Sci::SCI_GETCURRENTPOS));
+    EXPECT_GE(caretY, 0);
+    EXPECT_LT(caretY, onScreen * memo.SendScintilla(Sci::SCI_TEXTHEIGHT, 0UL));
+}
+
+TEST(PlusMemo, WrappedLargeTextKeepsLinesCaretAndScrollRangeRight) {
+    // Every fiftieth line is a paragraph far wider than the window.
+    const QByteArray paragraph = QByteArray("lorem ipsum dolor ").repeated(60);
+    QByteArray page;
+    constexpr int LineCount = 1000;
+    for (int line = 0; line < LineCount; ++line)
+        page += (line % 50 == 7 ? paragraph : "<td>" + QByteArray::number(line) + "</td>") + "\r\n";
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("page.html"));
+    testsupport::writeBytes(path, page);
+
+    TPlusMemo memo;
+    memo.SetWordWrap(true);
+    memo.resize(400, 300);
+    memo.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&memo));
+    ASSERT_TRUE(memo.Lines.LoadFromFile(path));
+    EXPECT_EQ(memo.Lines.Count(), LineCount + 1);
+    EXPECT_EQ(memo.SelLine(), 0);
+    runUntilIdle();
+    const long wraps = memo.SendScintilla(Sci::SCI_WRAPCOUNT, 7UL);
+    EXPECT_GT(wraps, 2) << "the paragraph is shown wrapped";
+    EXPECT_EQ(memo.SendScintilla(Sci::SCI_WRAPCOUNT, 8UL), 1);
+    EXPECT_EQ(displayLines(memo), LineCount + 1 + (LineCount / 50) * (wraps - 1));
+    expectScrollRangeAndCaretRight(memo, 0);
+
+    memo.SetSelStart(memo.GetTextLen());
+    memo.ScrollInView();
+    runUntilIdle();
+    expectScrollRangeAndCaretRight(memo, LineCount);
+    EXPECT_EQ(memo.verticalScrollBar()->value(), memo.verticalScrollBar()->maximum());
+
+    // Typing a paragraph into a short line far below the first screen wraps that line.
+    const int typedLine = 900;
+    memo.SetSelStart(memo.Lines.Text().indexOf(QStringLiteral("<td>900</td>")));
+    memo.ScrollInView();
+    memo.setFocus();
+    const long before = displayLines(memo);
+    QTest::keyClicks(memo.viewport(), QString::fromLatin1(paragraph));
+    runUntilIdle();
+    EXPECT_EQ(memo.Lines[typedLine], QString::fromLatin1(paragraph + "<td>900</td>"));
+    EXPECT_EQ(memo.SendScintilla(Sci::SCI_WRAPCOUNT, static_cast<unsigned long>(typedLine)), wraps);
+    EXPECT_EQ(displayLines(memo), before + wraps - 1);
+    expectScrollRangeAndCaretRight(memo, typedLine);
+
+    memo.Undo();
+    runUntilIdle();
+    EXPECT_EQ(memo.Lines.Text().toLatin1(), page);
+    EXPECT_EQ(displayLines(memo), before);
+}
+
+// Wrapping follows the window's width.
+TEST(PlusMemo, WrappingFollowsResizes) {
+    TPlusMemo memo;
+    memo.SetWordWrap(true);
+    memo.Lines.SetText(QString::fromLatin1(QByteArray("lorem ipsum dolor ").repeated(40)));
+    memo.resize(600, 300);
+    memo.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&memo));
+    runUntilIdle();
+    const long wide = memo.SendScintilla(Sci::SCI_WRAPCOUNT, 0UL);
+    memo.resize(300, 300);
+    runUntilIdle();
+    EXPECT_GT(memo.SendScintilla(Sci::SCI_WRAPCOUNT, 0UL), wide);
+    memo.SetWordWrap(false);
+    runUntilIdle();
+    EXPECT_EQ(memo.SendScintilla(Sci::SCI_WRAPCOUNT, 0UL), 1);
 }
 
 TEST(PlusMemo, SettingsReachScintilla) {
