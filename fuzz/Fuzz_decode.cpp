@@ -3,13 +3,14 @@
 
 #include <cstdlib>
 
-// Any bytes as a file: the editor's text is valid UTF-8 with CR LF breaks only, and an 8-bit
-// file with one line break style is written back byte for byte.
+// Any bytes as a file: the editor's text has CR LF breaks only and is valid UTF-8 (except after a
+// byte order mark, where the bytes are kept as they are), and a file with one line break style is
+// written back byte for byte.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray bytes = fuzzBytes(data, size);
     const LoadedText loaded = decodeText(bytes);
     const QByteArray& text = loaded.utf8Crlf;
-    if (QString::fromUtf8(text).toUtf8() != text)
+    if (!loaded.format.bom && QString::fromUtf8(text).toUtf8() != text)
         std::abort();
     for (qsizetype i = 0; i < text.size(); ++i) {
         const bool cr = text[i] == '\r';
@@ -18,12 +19,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             (lf && (i == 0 || text[i - 1] != '\r')))
             std::abort();
     }
-    const bool pureCrLf =
-        bytes.count("\r\n") == bytes.count('\r') && bytes.count("\r\n") == bytes.count('\n');
-    const bool pureLf = !bytes.contains('\r');
-    const bool pureCr = !bytes.contains('\n');
-    if (!loaded.format.utf8 && (pureCrLf || pureLf || pureCr) &&
-        encodeText(text, loaded.format) != bytes)
+    const qsizetype crLf = bytes.count("\r\n");
+    const bool pureCrLf = crLf == bytes.count('\r') && crLf == bytes.count('\n');
+    const bool oneStyle = pureCrLf || !bytes.contains('\r') || !bytes.contains('\n');
+    if (oneStyle && encodeText(text, loaded.format) != bytes)
         std::abort();
     return 0;
 }

@@ -10,6 +10,10 @@
 #include "platform/IoResult.h"
 #include "platform/Ui.h"
 #include "settings/SettingsLocation.h"
+#include "tables/TDTag.h"
+#include "tables/TRTag.h"
+#include "tables/TableDialog.h"
+#include "tables/TableTag.h"
 #include "wizards/PagePropDialog.h"
 #include "wizards/StyleSheetDialog.h"
 
@@ -171,8 +175,9 @@ QWidget* TMainForm::buildLibraryPane(QWidget* parent) {
 void TMainForm::createDialogs() {
     FindDialog = new TFindDialog(*this, this);
     ReplaceDialog = new TReplaceDialog(*this, this);
-    PagePropDialog = new TPagePropDialog(*this, this);
+    TableDialog = new TTableDialog(*this, this);
     PrefDialog = makePrefDialog();
+    PagePropDialog = new TPagePropDialog(*this, this);
     IndentDialog = new TIndentDialog(*this, this);
     StyleSheetDialog = new TStyleSheetDialog(*this, this);
     connect(StyleSheetDialog, &TStyleSheetDialog::OpenRequested, this, &TMainForm::FileOpen1Click);
@@ -183,6 +188,9 @@ void TMainForm::createDialogs() {
         if (QAction* item = Action(QStringLiteral("IntroHtmlPage")))
             item->trigger();
     });
+    TableTag = new TTableTag(*this, this);
+    TRTag = new TTRTag(*this, this);
+    TDTag = new TTDTag(*this, this);
 }
 
 void TMainForm::HelpAboutClick() {

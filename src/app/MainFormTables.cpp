@@ -10,8 +10,6 @@
 #include <QAction>
 
 void TMainForm::sInsertTableWizardClick() {
-    if (!TableDialog)
-        TableDialog = new TTableDialog(*this, this);
     TableDialog->Execute();
 }
 
@@ -19,13 +17,13 @@ void TMainForm::quickEditTableTag(int kind) {
     TQuickTagDialog* editor = nullptr;
     switch (kind) {
     case documents::qekTable:
-        editor = TableTag ? TableTag : (TableTag = new TTableTag(*this, this));
+        editor = TableTag;
         break;
     case documents::qekRow:
-        editor = TRTag ? TRTag : (TRTag = new TTRTag(*this, this));
+        editor = TRTag;
         break;
     case documents::qekCell:
-        editor = TDTag ? TDTag : (TDTag = new TTDTag(*this, this));
+        editor = TDTag;
         break;
     default:
         return;

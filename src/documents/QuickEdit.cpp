@@ -1,5 +1,7 @@
 #include "documents/QuickEdit.h"
 
+#include "documents/TagAtCaret.h"
+
 #include "platform/AsciiCase.h"
 #include "platform/PlusMemo.h"
 
@@ -29,22 +31,10 @@ bool isNameChar(QChar c) {
     return c.isLetterOrNumber() || c == u'-' || c == u'_' || c == u':' || c == u'.';
 }
 
-// Position of the "<" that starts the tag left of the caret, or -1.
-qsizetype tagStartLeftOf(const QString& text, int caret) {
-    for (qsizetype pos = qMin<qsizetype>(caret, text.size()); pos > 0; --pos) {
-        const QChar c = text[pos - 1];
-        if (c == u'<')
-            return pos - 1;
-        if (c == u'>')
-            return -1;
-    }
-    return -1;
-}
-
 } // namespace
 
 QuickEditKind quickEditKindAt(const QString& text, int caret) {
-    const qsizetype start = tagStartLeftOf(text, caret);
+    const qsizetype start = tagOpenLeftOf(text, caret);
     if (start < 0)
         return qekNone;
     const QStringView tag = QStringView(text).mid(start);

@@ -58,6 +58,9 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"Utf8", "caf\xC3\xA9\n", "caf\xC3\xA9\r\n", true, false, LineBreak::Lf},
         DecodeCase{"Utf8Bom", "\xEF\xBB\xBFok\r\n", "ok\r\n", true, true, LineBreak::CrLf},
         DecodeCase{"BomAsciiOnly", "\xEF\xBB\xBF", "", true, true, LineBreak::CrLf},
+        // Found by fuzzing: after a byte order mark even malformed bytes are kept for the save.
+        DecodeCase{"BomThenMalformed", "\xEF\xBB\xBFM\nM\x96M", "M\r\nM\x96M", true, true,
+                   LineBreak::Lf},
         DecodeCase{"Windows1252", "caf\xE9 \x80\r\n", "caf\xC3\xA9 \xE2\x82\xAC\r\n", false, false,
                    LineBreak::CrLf},
         DecodeCase{"UndefinedBytes", "\x81\x8D\x8F\x90\x9D",
