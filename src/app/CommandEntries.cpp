@@ -40,6 +40,9 @@ void TMainForm::bind(QAction* action, std::function<void()> run, Enabling enabli
         action->setEnabled(false); // its feature is not built yet
         return;
     }
+    // The settings read when the window is first shown decide; until then these stay off.
+    if (enabling == Enabling::Setting)
+        action->setEnabled(false);
     connect(action, &QAction::triggered, this, [this, run = std::move(run)] { runCommand(run); });
 }
 

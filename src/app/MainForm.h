@@ -197,6 +197,20 @@ public slots:
     void InsertPagePropertiesClick();
     void sToolsStyleSheetClick();
     void ToolsPreferencesClick();
+    void sViewDefaultClick();
+    void sViewIE1Click();
+    void sViewNetscape1Click();
+    void sViewFirefoxClick();
+    void sViewOperaClick();
+    void FileFTP1Click();
+    void HelpContentsClick();
+    void HelpTutorialClick();
+    void HelpQuickStartTutorialClick();
+    void HelpOnlineHelpClick();
+    void HelpSupportforumClick();
+    void HelpUpdatesClick();
+    void HelpPromoteyourSiteClick();
+    void HelpRegisterKestrovanClick();
     void memoChange();
     void memoClick();
     void memoDblClick();
@@ -272,6 +286,8 @@ private:
     // The keyboard goes to the active document, so typing lands in it.
     void focusActiveEditor();
     void showStartDialog();
+    // Opens the help viewer on a topic of the help file.
+    void showHelpFileTopic(const QString& topic);
     TTabSheet* pageOf(TPlusMemo* memo) const;
     // Writes the document to `path`; on failure says why and leaves it modified.
     bool writeDocument(TPlusMemo* memo, const QString& path);

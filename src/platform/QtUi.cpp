@@ -136,8 +136,17 @@ bool QtUi::StartProgram(const QString& program, const QStringList& arguments) {
 }
 
 void QtUi::ShowHelpTopic(QWidget* owner, const QString& topicPath) {
-    if (helpViewer)
+    if (helpViewer) {
         helpViewer(owner, topicPath);
+        return;
+    }
+    // Without a viewer plugged in, the user still learns why no help appears.
+    const QString file = topicPath.section(QStringLiteral("::/"), 0, 0);
+    QMessageBox::information(owner, QApplication::applicationName(),
+                             QFileInfo::exists(file)
+                                 ? QStringLiteral("No help viewer is available to show\n") +
+                                       topicPath
+                                 : QStringLiteral("Help file not found\n") + file);
 }
 
 void QtUi::CloseAllHelp() {

@@ -84,12 +84,12 @@ int ScriptedUi::ExecDialog(QDialog& dialog) {
 
 bool ScriptedUi::OpenWithDesktop(const QString& fileOrUrl) {
     openedWithDesktop << fileOrUrl;
-    return true;
+    return desktopOpens;
 }
 
 bool ScriptedUi::StartProgram(const QString& program, const QStringList& arguments) {
     startedPrograms << (QStringList{program} + arguments);
-    return true;
+    return programsStart;
 }
 
 void ScriptedUi::ShowHelpTopic(QWidget*, const QString& topicPath) {

@@ -38,6 +38,8 @@ public:
     QStringList fonts{QStringLiteral("Arial"), QStringLiteral("Courier New")};
     QStringList openedWithDesktop;
     QList<QStringList> startedPrograms; // program followed by its arguments
+    bool desktopOpens = true;           // what OpenWithDesktop answers
+    bool programsStart = true;          // what StartProgram answers
     QStringList helpTopics;
     int helpClosed = 0;
     std::function<QAction*(QMenu&)> popupChoice;

@@ -19,24 +19,20 @@ namespace {
 
 // Entries of features still to be built; the list shrinks to nothing as they land.
 const QSet<QString> kNotBuiltYet = {
-    // printing and upload
-    "FilePrint1", "FilePrintSelected", "FileFTP1", "ToolButton7", "ToolButtonFTP",
+    // printing
+    "FilePrint1", "FilePrintSelected", "ToolButton7",
     // code libraries, font sets, images, colours, hyperlinks, special characters
     "HTMLLibrary1", "sInsertFontSets1", "ssInsertPHPLibrary", "InsertImageDefault", "InsertColor",
     "sInsertHyperlink", "InsertSpecialCharacters", "ToolButton64", "TBColor", "TBHyperlink",
     "TBSpecialCharacter", "TBImages", "InsertImage1", "InsertImageBackground", "PopImageDefault",
-    "PopImageBackground", "ViewLibraryWindow1", "ToolButton26",
+    "PopImageBackground", "ViewLibraryWindow1",
     // wizards and tag editors
 
     "InserrtMetaTags", "TBOptimizer",
-    // views: Turf, tool bars, Synchro, browser previews, directory
-    "ViewEspace", "ViewHTMLToolbar1", "ViewTextToolbar1", "ViewDesignView1", "sViewDefault",
-    "sViewIE", "sViewNetscape", "sViewFirefox", "sViewOpera", "RefreshSynchro1", "TurfEdit",
-    "TurfCode", "TurfView", "ToolButton22", "ToolButton23", "ToolButton34", "ToolButton35",
-    "ToolButton37", "ToolButton38", "ToolButton40", "ToolButton41",
-    // tools and help
-    "HelpContents", "HelpTutorials", "HelpQuickStart", "HelpOnline", "HelpSupportForum",
-    "HelpCheckUpdates", "HelpPromote", "HelpRegisterKestrovan"};
+    // views: Turf, tool bars, Synchro, directory
+    "ViewEspace", "ViewHTMLToolbar1", "ViewTextToolbar1", "ViewDesignView1", "RefreshSynchro1",
+    "TurfEdit", "TurfCode", "TurfView", "ToolButton22", "ToolButton23", "ToolButton34",
+    "ToolButton35", "ToolButton37", "ToolButton40"};
 
 // An entry is something the user picks: not a submenu, separator, drop-down opener or history slot.
 bool isEntry(const QAction* action) {

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/IoResult.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace preview {
+
+// Writes the preview file as a new file renamed over the name, so that whatever sits at the name,
+// a symbolic link planted there included, is replaced and never written through. A folder that
+// cannot be written leaves things as they were and says why.
+IoResult writePreviewFile(const QString& path, const QByteArray& bytes);
+
+} // namespace preview
