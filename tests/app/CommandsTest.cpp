@@ -21,14 +21,10 @@ namespace {
 const QSet<QString> kNotBuiltYet = {
     // printing and upload
     "FilePrint1", "FilePrintSelected", "FileFTP1", "ToolButton7", "ToolButtonFTP",
-    // code libraries, font sets, images, colours, hyperlinks, special characters
+    // code libraries, font sets, images, colours
     "HTMLLibrary1", "sInsertFontSets1", "ssInsertPHPLibrary", "InsertImageDefault", "InsertColor",
-    "sInsertHyperlink", "InsertSpecialCharacters", "ToolButton64", "TBColor", "TBHyperlink",
-    "TBSpecialCharacter", "TBImages", "InsertImage1", "InsertImageBackground", "PopImageDefault",
-    "PopImageBackground", "ViewLibraryWindow1", "ToolButton26",
-    // wizards and tag editors
-
-    "InserrtMetaTags", "TBOptimizer",
+    "ToolButton64", "TBColor", "TBImages", "InsertImage1", "InsertImageBackground",
+    "PopImageDefault", "PopImageBackground", "ViewLibraryWindow1", "ToolButton26",
     // views: Turf, tool bars, Synchro, browser previews, directory
     "ViewEspace", "ViewHTMLToolbar1", "ViewTextToolbar1", "ViewDesignView1", "sViewDefault",
     "sViewIE", "sViewNetscape", "sViewFirefox", "sViewOpera", "RefreshSynchro1", "TurfEdit",
