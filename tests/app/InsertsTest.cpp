@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 #include <QToolButton>
 
 namespace {
@@ -76,6 +77,26 @@ TEST_F(InsertsTest, HyperlinkRouteAndTargetAndClosingWithoutInsert) {
     });
     form->Action("sInsertHyperlink")->trigger();
     EXPECT_EQ(memo->Lines.Text(), "<a href=\"mailto:me@example.org\" target=\"_blank\">Mail</a>x");
+}
+
+TEST_F(InsertsTest, DialogsAnswerEnterAndEscape) {
+    TPlusMemo* memo = open("<head></head>");
+    answerLink([](TLinkDialog& d) {
+        d.show();
+        QTest::keyClicks(d.EditContent, "Go");
+        QTest::keyClick(d.EditContent, Qt::Key_Return); // the default button, Insert
+        d.hide();
+    });
+    form->Action("sInsertHyperlink")->trigger();
+    EXPECT_EQ(memo->Lines.Text(), "<a href=\"\">Go</a><head></head>");
+
+    form->Action("InserrtMetaTags")->trigger();
+    TMetaDialog& meta = *form->MetaDialog;
+    ASSERT_TRUE(meta.isVisible());
+    QTest::keyClicks(meta.Title, "T");
+    QTest::keyClick(meta.Title, Qt::Key_Escape);
+    EXPECT_FALSE(meta.isVisible());
+    EXPECT_EQ(meta.Title->toPlainText(), "");
 }
 
 TEST_F(InsertsTest, HyperlinkFileRouteFollowsTheDocument) {
