@@ -60,8 +60,8 @@ constexpr std::array<Command, kCommandCount> kCommands{{
     {Cmd::FieldsetForm, "sInsertFieldsetForm", "Fieldset Form", nullptr, &F::sInsertFieldsetFormClick, E::Document},
     {Cmd::Image, "InsertImageDefault", "Default...", nullptr, nullptr, E::Document},
     {Cmd::Color, "InsertColor", "Color...", nullptr, nullptr, E::Document},
-    {Cmd::Hyperlink, "sInsertHyperlink", "Hyperlink...", nullptr, nullptr, E::Document},
-    {Cmd::SpecialCharacters, "InsertSpecialCharacters", "Special Characters", nullptr, nullptr, E::Document},
+    {Cmd::Hyperlink, "sInsertHyperlink", "Hyperlink...", nullptr, &F::sInsertHyperlinkClick, E::Document},
+    {Cmd::SpecialCharacters, "InsertSpecialCharacters", "Special Characters", nullptr, &F::InsertSpecialCharactersClick, E::Document},
 
     {Cmd::TurfMode, "ViewEspace", "Turf View", "Ctrl+T", nullptr, E::Always},
     {Cmd::HtmlToolbar, "ViewHTMLToolbar1", "&HTML Toolbar", nullptr, nullptr, E::Always},
@@ -75,7 +75,7 @@ constexpr std::array<Command, kCommandCount> kCommands{{
     {Cmd::LibrariesWindow, "ViewLibraryWindow1", "Libraries Window", "Ctrl+L", nullptr, E::Always},
     {Cmd::DirectoryWindow, "ViewDirectoryWindow1", "&Directory Window", nullptr, &F::ViewDirectoryWindow1Click, E::Always},
 
-    {Cmd::MetaOptimizer, "InserrtMetaTags", "Optimizer...", nullptr, nullptr, E::Always},
+    {Cmd::MetaOptimizer, "InserrtMetaTags", "Optimizer...", nullptr, &F::InserrtMetaTagsClick, E::Always},
     {Cmd::PageProperties, "InsertPageProperties", "Properties...", nullptr, &F::InsertPagePropertiesClick, E::Always},
     {Cmd::Assignments, "ToolsAssignments", "Assignments", nullptr, &F::ToolsAssignmentsClick, E::Always},
     {Cmd::Preferences, "ToolsPreferences", "Preferences...", nullptr, &F::ToolsPreferencesClick, E::Always},

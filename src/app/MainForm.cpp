@@ -6,6 +6,8 @@
 #include "directory/AssignForm.h"
 #include "documents/IndentDialog.h"
 #include "documents/SearchDialogs.h"
+#include "inserts/LinkDialog.h"
+#include "inserts/MetaDialog.h"
 #include "platform/Highlighters.h"
 #include "platform/IoResult.h"
 #include "platform/Ui.h"
@@ -45,6 +47,7 @@ TMainForm::TMainForm(Ui& ui, const QString& exePath, QWidget* parent)
     buildInsertionPages(insertionPages_);
     buildToolBars(qobject_cast<QBoxLayout*>(Panel2->layout()));
     createDialogs();
+    buildHtmlPage();
     buildDirectoryPage();
     updateCommandStates();
     // A settings write refused outside any command (a dialog's own button) is told at once.
@@ -177,6 +180,8 @@ void TMainForm::createDialogs() {
     ReplaceDialog = new TReplaceDialog(*this, this);
     TableDialog = new TTableDialog(*this, this);
     PrefDialog = makePrefDialog();
+    MetaDialog = new TMetaDialog(*this, this);
+    LinkDialog = new TLinkDialog(*this, this);
     PagePropDialog = new TPagePropDialog(*this, this);
     IndentDialog = new TIndentDialog(*this, this);
     StyleSheetDialog = new TStyleSheetDialog(*this, this);

@@ -24,12 +24,15 @@ class TDirectoryPage;
 class TFindDialog;
 class THtmlHighlighter;
 class TIndentDialog;
+class TLinkDialog;
+class TMetaDialog;
 class TPhpHighlighter;
 class TPrefDialog;
 class TPlusGutter;
 class TPagePropDialog;
 class TPlusMemo;
 class TReplaceDialog;
+class TSpecialCharsPanel;
 class TStartKestro;
 class TTableDialog;
 class TTableTag;
@@ -104,6 +107,9 @@ public:
     QWidget* Panel5 = nullptr;
     QTabWidget* PageControl2 = nullptr;
     TDirectoryPage* libTabManager = nullptr;
+    // The HTML page; the special characters grid stands at its foot.
+    QWidget* TabSheetHTML = nullptr;
+    TSpecialCharsPanel* SpecialChars = nullptr;
     QLabel* LabelDirectory = nullptr;
     QMenu* Edit1 = nullptr;
     QMenu* Insert1 = nullptr;
@@ -116,6 +122,8 @@ public:
     // The program's dialogs, made once at start in their fixed order.
     TPagePropDialog* PagePropDialog = nullptr;
     TPrefDialog* PrefDialog = nullptr;
+    TMetaDialog* MetaDialog = nullptr;
+    TLinkDialog* LinkDialog = nullptr;
     TIndentDialog* IndentDialog = nullptr;
     TStyleSheetDialog* StyleSheetDialog = nullptr;
     TAboutDialog* AboutDialog = nullptr;
@@ -195,6 +203,11 @@ public slots:
     void CBAssignClick();
     void ToolsAssignmentsClick();
     void InsertPagePropertiesClick();
+    void sInsertHyperlinkClick();
+    void InserrtMetaTagsClick();
+    void InsertSpecialCharactersClick();
+    void BtnSpecialCharClick();
+    void StringGrid1DblClick();
     void sToolsStyleSheetClick();
     void ToolsPreferencesClick();
     void sViewDefaultClick();
@@ -268,6 +281,7 @@ private:
     void buildToolBars(QBoxLayout* htmlPane);
     QWidget* buildLibraryPane(QWidget* parent);
     void buildDirectoryPage();
+    void buildHtmlPage();
     // Shows the library pane with `page` in front.
     void showLibraryPane(QWidget* page);
     // Refills the assignments list and its name=folder lines from the settings.

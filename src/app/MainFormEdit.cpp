@@ -5,6 +5,7 @@
 #include "documents/IndentDialog.h"
 #include "documents/QuickEdit.h"
 #include "documents/SearchDialogs.h"
+#include "inserts/MetaDialog.h"
 #include "platform/PlusMemo.h"
 #include "platform/Ui.h"
 #include "tagcase/CaseCommands.h"
@@ -100,6 +101,9 @@ void TMainForm::pQuickEditClick() {
         break;
     case documents::qekBody:
         InsertPagePropertiesClick();
+        break;
+    case documents::qekMeta:
+        MetaDialog->Execute();
         break;
     default:
         break;

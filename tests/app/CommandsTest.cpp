@@ -21,15 +21,11 @@ namespace {
 const QSet<QString> kNotBuiltYet = {
     // printing
     "FilePrint1", "FilePrintSelected", "ToolButton7",
-    // code libraries, font sets, images, colours, hyperlinks, special characters
+    // code libraries, font sets, images, colours
     "HTMLLibrary1", "sInsertFontSets1", "ssInsertPHPLibrary", "InsertImageDefault", "InsertColor",
-    "sInsertHyperlink", "InsertSpecialCharacters", "ToolButton64", "TBColor", "TBHyperlink",
-    "TBSpecialCharacter", "TBImages", "InsertImage1", "InsertImageBackground", "PopImageDefault",
-    "PopImageBackground", "ViewLibraryWindow1",
-    // wizards and tag editors
-
-    "InserrtMetaTags", "TBOptimizer",
-    // views: Turf, tool bars, Synchro, directory
+    "ToolButton64", "TBColor", "TBImages", "InsertImage1", "InsertImageBackground",
+    "PopImageDefault", "PopImageBackground", "ViewLibraryWindow1",
+    // views: Turf, tool bars, Synchro
     "ViewEspace", "ViewHTMLToolbar1", "ViewTextToolbar1", "ViewDesignView1", "RefreshSynchro1",
     "TurfEdit", "TurfCode", "TurfView", "ToolButton22", "ToolButton23", "ToolButton34",
     "ToolButton35", "ToolButton37", "ToolButton40"};

@@ -1,0 +1,213 @@
+#include "MainFormFixture.h"
+
+#include "inserts/LinkDialog.h"
+#include "inserts/MetaDialog.h"
+#include "inserts/SpecialCharsPanel.h"
+#include "platform/PlusMemo.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+class InsertsTest : public MainFormTest {
+protected:
+    TPlusMemo* open(const QByteArray& text, const QString& name = "page.html") {
+        form->IniMemo(makeFile(name, text));
+        return form->ActiveMemo();
+    }
+    // Queues the hyperlink dialog's answer: `fill` works it as the user would.
+    void answerLink(std::function<void(TLinkDialog&)> fill) {
+        ui.dialogs.push_back([fill](QDialog& dialog) {
+            fill(static_cast<TLinkDialog&>(dialog));
+            return int(dialog.result());
+        });
+    }
+};
+
+TEST_F(InsertsTest, HyperlinkTurnsTheSelectionIntoALinkAsOneUndoStep) {
+    TPlusMemo* memo = open("<p>Home</p>");
+    memo->SetSelStart(3);
+    memo->SetSelLength(4);
+    answerLink([](TLinkDialog& d) {
+        EXPECT_EQ(d.EditContent->text(), "Home");
+        EXPECT_EQ(d.focusWidget(), d.EditContent) << "typing goes into the first field";
+        EXPECT_EQ(d.CbRoute->currentText(), "Direct");
+        EXPECT_EQ(d.CbTarget->currentText(), "None");
+        EXPECT_EQ(d.EditLink->text(), "");
+        EXPECT_TRUE(d.BtnInsert->isDefault());
+        d.EditLink->setText("page.html");
+        d.BtnInsert->click();
+    });
+    form->Action("sInsertHyperlink")->trigger();
+    EXPECT_EQ(memo->Lines.Text(), "<p><a href=\"page.html\">Home</a></p>");
+    EXPECT_EQ(ui.callsOf("ShowMessage").size(), 1) << "the missing help file is told";
+    memo->Undo();
+    EXPECT_EQ(memo->Lines.Text(), "<p>Home</p>");
+    EXPECT_EQ(form->LinkDialog->CbRoute->count(), 0) << "each showing starts afresh";
+    EXPECT_EQ(form->LinkDialog->EditContent->text(), "");
+}
+
+TEST_F(InsertsTest, HyperlinkRouteAndTargetAndClosingWithoutInsert) {
+    TPlusMemo* memo = open("x");
+    answerLink([](TLinkDialog& d) {
+        d.EditLink->setText("typed");
+        emit d.CbRoute->activated(2);
+        EXPECT_EQ(d.EditLink->text(), "mailto:");
+        EXPECT_EQ(d.EditLink->cursorPosition(), 7);
+        EXPECT_EQ(d.focusWidget(), d.EditLink);
+        d.EditLink->insert("me@example.org");
+        d.CbTarget->setCurrentText("_blank");
+        d.EditContent->setText("Mail");
+        d.BtnInsert->click();
+    });
+    form->Action("sInsertHyperlink")->trigger();
+    EXPECT_EQ(memo->Lines.Text(), "<a href=\"mailto:me@example.org\" target=\"_blank\">Mail</a>x");
+
+    answerLink([](TLinkDialog& d) {
+        d.EditLink->setText("y.html");
+        d.reject(); // Escape
+    });
+    form->Action("sInsertHyperlink")->trigger();
+    EXPECT_EQ(memo->Lines.Text(), "<a href=\"mailto:me@example.org\" target=\"_blank\">Mail</a>x");
+}
+
+TEST_F(InsertsTest, DialogsAnswerEnterAndEscape) {
+    TPlusMemo* memo = open("<head></head>");
+    answerLink([](TLinkDialog& d) {
+        d.show();
+        QTest::keyClicks(d.EditContent, "Go");
+        QTest::keyClick(d.EditContent, Qt::Key_Return); // the default button, Insert
+        d.hide();
+    });
+    form->Action("sInsertHyperlink")->trigger();
+    EXPECT_EQ(memo->Lines.Text(), "<a href=\"\">Go</a><head></head>");
+
+    form->Action("InserrtMetaTags")->trigger();
+    TMetaDialog& meta = *form->MetaDialog;
+    ASSERT_TRUE(meta.isVisible());
+    QTest::keyClicks(meta.Title, "T");
+    QTest::keyClick(meta.Title, Qt::Key_Escape);
+    EXPECT_FALSE(meta.isVisible());
+    EXPECT_EQ(meta.Title->toPlainText(), "");
+}
+
+TEST_F(InsertsTest, HyperlinkFileRouteFollowsTheDocument) {
+    TPlusMemo* memo = open("x", "site/index.html");
+    ui.openFiles.push_back({dir.filePath("site/pages/a.html")});
+    answerLink([](TLinkDialog& d) {
+        d.BitBtnOpenLink->click();
+        EXPECT_EQ(d.EditLink->text(), "/pages/a.html");
+    });
+    form->Action("sInsertHyperlink")->trigger();
+
+    memo->SetTag(doTemplate); // as a new document without a file of its own
+    ui.openFiles.push_back({dir.filePath("site/a.html")});
+    answerLink([](TLinkDialog& d) {
+        d.BitBtnOpenLink->click();
+        EXPECT_EQ(d.EditLink->text(), "a.html");
+    });
+    form->Action("sInsertHyperlink")->trigger();
+    EXPECT_TRUE(ui.callsOf("OpenFiles").first().text.contains("HTML (*.html;"));
+}
+
+TEST_F(InsertsTest, OptimizerReadsCountsAndWritesWithoutBlockingTheWindow) {
+    TPlusMemo* memo = open("<HEAD><TITLE>Old</TITLE></HEAD>");
+    form->Action("InserrtMetaTags")->trigger();
+    TMetaDialog& d = *form->MetaDialog;
+    ASSERT_TRUE(d.isVisible());
+    EXPECT_FALSE(d.isModal());
+    EXPECT_EQ(d.Title->toPlainText(), "Old");
+    EXPECT_EQ(d.TitleLength->text(), "3");
+    EXPECT_EQ(d.Description->toPlainText(), "");
+
+    d.Title->setPlainText(QString(81, u'x'));
+    EXPECT_EQ(d.TitleLength->text(), "81");
+    EXPECT_EQ(d.TitleLength->palette().color(QPalette::Text), QColor(Qt::red));
+    d.Title->setPlainText(QString(80, u'x'));
+    EXPECT_EQ(d.TitleLength->palette().color(QPalette::Text), QColor(Qt::darkGreen));
+    d.Title->setPlainText("New\nline");
+    EXPECT_EQ(d.TitleLength->text(), "9");
+
+    d.BtnTitle->click();
+    EXPECT_EQ(memo->Lines.Text(), "<HEAD><TITLE>New\r\nline</TITLE></HEAD>");
+    d.Keywords->setPlainText("a, b");
+    d.BtnKey->click();
+    EXPECT_EQ(memo->Lines.Text(), "<head>\r\n<meta name=\"keywords\" content=\"a, b\">"
+                                  "<TITLE>New\r\nline</TITLE></HEAD>");
+    memo->Undo();
+    EXPECT_EQ(memo->Lines.Text(), "<HEAD><TITLE>New\r\nline</TITLE></HEAD>");
+
+    d.BitBtnClrTitle->click();
+    EXPECT_EQ(d.TitleLength->text(), "0");
+    EXPECT_EQ(memo->Lines.Text(), "<HEAD><TITLE>New\r\nline</TITLE></HEAD>");
+    d.BtnClose->click();
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(d.Keywords->toPlainText(), "") << "closing empties the boxes";
+}
+
+TEST_F(InsertsTest, QuickEditOnATitleOpensTheOptimizerModally) {
+    TPlusMemo* memo = open("<head><title>Home</title></head>");
+    memo->SetSelStart(8);
+    form->PopupMenuEditorPopup();
+    ASSERT_TRUE(form->Action("pQuickEdit")->isEnabled());
+    QString shown;
+    ui.dialogs.push_back([&shown](QDialog& dialog) {
+        auto& d = static_cast<TMetaDialog&>(dialog);
+        shown = d.Title->toPlainText();
+        EXPECT_EQ(d.focusWidget(), d.Title);
+        d.Title->setPlainText("Start");
+        d.BtnTitle->click();
+        return int(QDialog::Rejected);
+    });
+    form->Action("pQuickEdit")->trigger();
+    EXPECT_EQ(shown, "Home");
+    EXPECT_EQ(memo->Lines.Text(), "<head><title>Start</title></head>");
+    EXPECT_FALSE(form->MetaDialog->isVisible());
+}
+
+TEST_F(InsertsTest, SpecialCharacterEntitiesReplaceTheSelection) {
+    TSpecialCharsPanel& panel = *form->SpecialChars;
+    QTableWidget& grid = *panel.StringGrid1;
+    auto activate = [&grid](int row, int column) {
+        grid.setCurrentCell(row, column);
+        emit grid.activated(grid.currentIndex());
+    };
+    activate(6, 6);
+    const QList<ScriptedUi::Call> warnings = ui.callsOf("MessageBox");
+    ASSERT_EQ(warnings.size(), 1) << "no document is open";
+    EXPECT_EQ(warnings[0].text,
+              "You must have an open document in order to insert special characters!");
+    EXPECT_EQ(warnings[0].icon, MsgIcon::Warning);
+    ui.calls.clear();
+
+    TPlusMemo* memo = open("a word");
+    memo->SetSelStart(2);
+    memo->SetSelLength(4);
+    form->Action("InsertSpecialCharacters")->trigger();
+    EXPECT_TRUE(form->Panel5->isVisibleTo(form.get()));
+    EXPECT_EQ(form->PageControl2->currentWidget(), form->TabSheetHTML);
+    EXPECT_TRUE(form->Action("ViewLibraryWindow1")->isChecked());
+    EXPECT_FALSE(form->Action("ViewDirectoryWindow1")->isChecked());
+    activate(3, 5); // é
+    EXPECT_EQ(memo->Lines.Text(), "a &eacute;");
+    activate(7, 6); // the second ô
+    activate(9, 6); // the empty cell
+    EXPECT_EQ(memo->Lines.Text(), "a &eacute;&ocirc;");
+    EXPECT_TRUE(ui.callsOf("MessageBox").isEmpty());
+
+    panel.BtnSpecialChar->click();
+    EXPECT_FALSE(panel.isVisibleTo(form.get()));
+    EXPECT_TRUE(form->Panel5->isVisibleTo(form.get())) << "the rest of the pane stays";
+    form->Action("InsertSpecialCharacters")->trigger();
+    EXPECT_TRUE(panel.isVisibleTo(form.get()));
+}
+
+} // namespace
