@@ -92,6 +92,18 @@ TEST(TagCase, ConvertsWordsAsFarAsTheyReach) {
     }
 }
 
+// Found by fuzzing: a mixed-case word lowers to a whole word, which then raises entirely.
+TEST(TagCase, FuzzFindingsMatchWordByWordReplacement) {
+    for (const char* text : {"<Src="}) {
+        const QString input = QString::fromUtf8(text);
+        EXPECT_EQ(Convert(input), convertWordByWord(input, true)) << text;
+        EXPECT_EQ(ConvertLower(input), convertWordByWord(input, false)) << text;
+        EXPECT_EQ(Convert(Convert(input)), Convert(input)) << text;
+        EXPECT_EQ(ConvertLower(ConvertLower(input)), ConvertLower(input)) << text;
+    }
+    EXPECT_EQ(Convert(ConvertLower("<Src=")), "<SRC=");
+}
+
 TEST(TagCase, MixedCaseWordsStayUntouched) {
     EXPECT_EQ(Convert("<Table Href= <tAble"), "<Table Href= <tAble");
     EXPECT_EQ(ConvertLower("<Table Href= <tAble"), "<Table Href= <tAble");
