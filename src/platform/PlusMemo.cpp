@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QDropEvent>
 #include <QFontDatabase>
 #include <QInputMethodEvent>
@@ -535,6 +536,18 @@ bool TPlusMemo::event(QEvent* event) {
 void TPlusMemo::keyPressEvent(QKeyEvent* event) {
     if (WindowOwnsKey(event)) {
         event->ignore();
+        return;
+    }
+    // The menu key and Shift+F10 open the context menu at the caret, as a right click does there.
+    if (event->key() == Qt::Key_Menu ||
+        (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier)) {
+        const long caret = sci(SCI_GETCURRENTPOS);
+        const QPoint atCaret(int(sci(SCI_POINTXFROMPOSITION, 0UL, caret)),
+                             int(sci(SCI_POINTYFROMPOSITION, 0UL, caret)) +
+                                 int(sci(SCI_TEXTHEIGHT, 0UL)));
+        const QPoint local = viewport()->mapTo(this, atCaret);
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, local, mapToGlobal(local));
+        QCoreApplication::sendEvent(this, &menu);
         return;
     }
     // Undo and redo keys take the same road as the commands, which keeps large steps fast.

@@ -217,3 +217,16 @@ TEST_F(CommandsTest, TheEditorIsEditableTextThatUndoes) {
     edit->insertText(0, QStringLiteral("x"));
     EXPECT_EQ(memo->Lines.Text(), "one two");
 }
+
+TEST_F(CommandsTest, TheMenuKeyOpensTheEditorsContextMenuAtTheCaret) {
+    QStringList shown;
+    ui.popupChoice = [&shown](QMenu& menu) {
+        shown << menu.objectName();
+        return static_cast<QAction*>(nullptr);
+    };
+    TPlusMemo* memo = openFocused("<td width=1>", 3);
+    QTest::keyClick(memo, Qt::Key_Menu);
+    QTest::keyClick(memo, Qt::Key_F10, Qt::ShiftModifier);
+    EXPECT_EQ(shown, QStringList({"PopupMenuEditor", "PopupMenuEditor"}));
+    EXPECT_EQ(memo->Lines.Text(), "<td width=1>");
+}
