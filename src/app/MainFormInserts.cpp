@@ -1,9 +1,9 @@
 // The hyperlink dialog, the meta tags optimizer and the special characters grid.
 #include "app/MainForm.h"
 
+#include "inserts/EntityGridPanel.h"
 #include "inserts/LinkDialog.h"
 #include "inserts/MetaDialog.h"
-#include "inserts/SpecialCharsPanel.h"
 #include "platform/PlusMemo.h"
 #include "platform/Ui.h"
 

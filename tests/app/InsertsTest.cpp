@@ -1,8 +1,8 @@
 #include "MainFormFixture.h"
 
+#include "inserts/EntityGridPanel.h"
 #include "inserts/LinkDialog.h"
 #include "inserts/MetaDialog.h"
-#include "inserts/SpecialCharsPanel.h"
 #include "platform/PlusMemo.h"
 
 #include <QAction>

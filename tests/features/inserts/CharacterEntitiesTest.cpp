@@ -1,4 +1,4 @@
-#include "inserts/SpecialCharacters.h"
+#include "inserts/CharacterEntities.h"
 
 #include <QSet>
 

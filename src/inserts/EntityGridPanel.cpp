@@ -1,6 +1,6 @@
-#include "inserts/SpecialCharsPanel.h"
+#include "inserts/EntityGridPanel.h"
 
-#include "inserts/SpecialCharacters.h"
+#include "inserts/CharacterEntities.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
