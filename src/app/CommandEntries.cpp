@@ -202,3 +202,10 @@ void TMainForm::enableBySetting(Cmd cmd, bool enabled) {
         if (entry.runnable && entry.cmd == int(cmd))
             entry.action->setEnabled(enabled);
 }
+
+void TMainForm::enableBrowsers(bool ie, bool mozilla, bool firefox, bool opera) {
+    enableBySetting(Cmd::PreviewIE, ie);
+    enableBySetting(Cmd::PreviewMozilla, mozilla);
+    enableBySetting(Cmd::PreviewFirefox, firefox);
+    enableBySetting(Cmd::PreviewOpera, opera);
+}

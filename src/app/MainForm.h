@@ -277,6 +277,8 @@ private:
     // Quick Edit of a TABLE, TR or TD tag (the kind found by the context menu).
     void quickEditTableTag(int kind);
     void enableBySetting(app::Cmd cmd, bool enabled);
+    // The named browsers' preview entries, as the settings choose them.
+    void enableBrowsers(bool ie, bool mozilla, bool firefox, bool opera);
     void buildEditorPopup();
     void buildToolBars(QBoxLayout* htmlPane);
     QWidget* buildLibraryPane(QWidget* parent);

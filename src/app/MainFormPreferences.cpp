@@ -14,13 +14,10 @@ TPrefDialog* TMainForm::makePrefDialog() {
     PrefWindowLinks links;
     links.activeGutter = [this]() -> TPlusGutter* {
         TTabSheet* page = ActivePage();
-        return page ? qobject_cast<TPlusGutter*>(page->Control(0)) : nullptr;
+        return page ? page->Gutter() : nullptr;
     };
     links.enableBrowsers = [this](bool ie, bool mozilla, bool firefox, bool opera) {
-        enableBySetting(app::Cmd::PreviewIE, ie);
-        enableBySetting(app::Cmd::PreviewMozilla, mozilla);
-        enableBySetting(app::Cmd::PreviewFirefox, firefox);
-        enableBySetting(app::Cmd::PreviewOpera, opera);
+        enableBrowsers(ie, mozilla, firefox, opera);
     };
     links.enableUpload = [this](bool enabled) { enableBySetting(app::Cmd::FileUpload, enabled); };
     links.refreshDocuments = [this] { refreshDocumentColors(); };

@@ -35,16 +35,10 @@ void TMainForm::FormShow(const QStringList& arguments) {
 
     followCurrentFolder();
     fillAssignments();
-    const struct {
-        const char* key;
-        app::Cmd command;
-    } browsers[] = {{"iIe", app::Cmd::PreviewIE},
-                    {"iNetscape", app::Cmd::PreviewMozilla},
-                    {"iFirefox", app::Cmd::PreviewFirefox},
-                    {"iOpera", app::Cmd::PreviewOpera}};
-    for (const auto& browser : browsers)
-        enableBySetting(browser.command,
-                        ini.ReadBool(options, QString::fromLatin1(browser.key), false));
+    const auto browser = [&](const char* key) {
+        return ini.ReadBool(options, QString::fromLatin1(key), false);
+    };
+    enableBrowsers(browser("iIe"), browser("iNetscape"), browser("iFirefox"), browser("iOpera"));
     const bool upload = !ini.ReadString(options, QStringLiteral("iFTP"), QString()).isEmpty();
     enableBySetting(app::Cmd::FileUpload, upload);
 
