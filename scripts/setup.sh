@@ -17,7 +17,7 @@ KV_JOBS=${KV_JOBS:-2}
 KV_PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev libqscintilla2-qt6-dev
-    fp-utils libchm-dev
+    fp-utils libchm-dev liblitehtml-dev libgumbo-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth xdotool php-cli fonts-dejavu-core clang-format
 )

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QAbstractScrollArea>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+// A rendered web page that knows, for every character it shows, the source position it came from
+// (in the editor's units: a line break counts two). Loading never runs scripts and never fetches
+// remote resources.
+class THTMLViewer : public QAbstractScrollArea {
+    Q_OBJECT
+public:
+    explicit THTMLViewer(QWidget* parent = nullptr);
+    ~THTMLViewer() override;
+
+    // Relative references resolve against the file's folder.
+    void LoadFromFile(const QString& path);
+    // Relative references resolve against `base` (a folder, ending in a separator).
+    void LoadStrings(const QStringList& lines, const QString& base);
+
+    // Visited pages, newest first (index 0), with their page titles; writing HistoryIndex shows
+    // that page.
+    void ClearHistory();
+    int HistoryMaxCount() const;
+    void SetHistoryMaxCount(int count);
+    QStringList History() const;
+    QStringList TitleHistory() const;
+    int HistoryIndex() const;
+    void SetHistoryIndex(int index);
+
+    // Rendered position from a source position: with prev false the nearest at or after it, with
+    // prev true the nearest before it; negative when none.
+    int FindDisplayPos(int sourcePos, bool prev) const;
+    // Source position of a rendered position; negative when none.
+    int FindSourcePos(int displayPos) const;
+    // Document coordinates in pixels of a rendered position; false when it has none.
+    bool DisplayPosToXy(int displayPos, int& x, int& y) const;
+
+    int GetScrollPos() const;
+    void SetScrollPos(int pos);
+
+    // Selection in the rendered text: it starts at SelStart, where the mouse went down (the caret
+    // position), and runs SelLength characters from there, negative for a backward selection, so
+    // it covers [SelStart, SelStart + SelLength) or [SelStart + SelLength, SelStart).
+    int SelStart() const;
+    int SelLength() const;
+    void SetSelStart(int pos);
+    void SetSelLength(int length);
+    int CaretPos() const;
+
+    // The rendered text (for copying and assistive technology).
+    QString DocumentText() const;
+    QString SelText() const;
+    void CopyToClipboard() const;
+
+    // Waits for a load still building off the GUI thread (tests, printing).
+    void WaitForLoad();
+
+signals:
+    void HistoryChange();
+    void MouseUp(Qt::MouseButton button);
+    // Emitted when a load has been laid out and shown.
+    void Loaded();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
