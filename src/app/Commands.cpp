@@ -19,8 +19,8 @@ constexpr std::array<Command, kCommandCount> kCommands{{
     {Cmd::FileSave, "FileSave1", "&Save", "Ctrl+S", &F::FileSave1Click, E::Document},
     {Cmd::FileSaveAll, "FileSaveAll1", "Save A&ll", nullptr, &F::FileSaveAll1Click, E::Document},
     {Cmd::FileSaveAs, "FileSaveAs1", "Save &As...", nullptr, &F::FileSaveAs1Click, E::Document},
-    {Cmd::FilePrint, "FilePrint1", "&Print...", "Ctrl+P", nullptr, E::Document},
-    {Cmd::FilePrintSelected, "FilePrintSelected", "P&rint Selected...", nullptr, nullptr, E::Document},
+    {Cmd::FilePrint, "FilePrint1", "&Print...", "Ctrl+P", &F::FilePrint1Click, E::Document},
+    {Cmd::FilePrintSelected, "FilePrintSelected", "P&rint Selected...", nullptr, &F::FilePrintSelectedClick, E::Document},
     {Cmd::FileUpload, "FileFTP1", "&FTP", nullptr, &F::FileFTP1Click, E::Setting},
     {Cmd::FileExit, "FIleExit1", "E&xit", "Alt+F4", &F::FIleExit1Click, E::Always},
 

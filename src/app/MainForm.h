@@ -161,6 +161,8 @@ public slots:
     void FileSaveAs1Click();
     void FileSaveAll1Click();
     void FIleExit1Click();
+    void FilePrint1Click();
+    void FilePrintSelectedClick();
     void ssInserMainPageClick();
     void sInsert3TopClick();
     void sInsert3LeftClick();

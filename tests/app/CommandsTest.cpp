@@ -19,8 +19,6 @@ namespace {
 
 // Entries of features still to be built; the list shrinks to nothing as they land.
 const QSet<QString> kNotBuiltYet = {
-    // printing
-    "FilePrint1", "FilePrintSelected", "ToolButton7",
     // code libraries, font sets, images, colours
     "HTMLLibrary1", "sInsertFontSets1", "ssInsertPHPLibrary", "InsertImageDefault", "InsertColor",
     "ToolButton64", "TBColor", "TBImages", "InsertImage1", "InsertImageBackground",
