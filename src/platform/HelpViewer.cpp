@@ -55,6 +55,12 @@ void addIndexEntries(QListWidget* list, const std::vector<ChmEntry>& entries,
     }
 }
 
+bool isWebLink(const QUrl& url) {
+    const QString scheme = url.scheme().toLower();
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https") ||
+           scheme == QLatin1String("mailto");
+}
+
 } // namespace
 
 THelpBrowser::THelpBrowser(THelpViewer& viewer) : QTextBrowser(&viewer), viewer_(viewer) {
@@ -83,7 +89,7 @@ THelpViewer::THelpViewer(QWidget* owner, QString settingsPath)
 
     auto* bar = new QToolBar(this);
     QAction* back = bar->addAction(QStringLiteral("Back"), browser_, &QTextBrowser::backward);
-    back->setShortcuts({QKeySequence::Back, QKeySequence(Qt::Key_Backspace)});
+    back->setShortcut(QKeySequence::Back);
     back->setEnabled(false);
     QAction* forward = bar->addAction(QStringLiteral("Forward"), browser_, &QTextBrowser::forward);
     forward->setShortcut(QKeySequence::Forward);
@@ -293,7 +299,7 @@ void THelpViewer::followLink(const QUrl& link) {
     const QUrl url = link.isRelative() ? browser_->source().resolved(link) : link;
     if (url.scheme() == QLatin1String(kScheme))
         browser_->setSource(url);
-    else
+    else if (isWebLink(url)) // a topic never starts a program or opens a local file
         QDesktopServices::openUrl(url);
 }
 

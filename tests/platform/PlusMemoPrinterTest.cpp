@@ -96,6 +96,18 @@ TEST_F(PlusMemoPrinterTest, MarginsPlaceTheTextAndTheHeaderStandsAtItsOwnPlace) 
     EXPECT_GT(lowest, (11.0 - 3.0) * kPointsPerInch - 20);
 }
 
+TEST_F(PlusMemoPrinterTest, LineSpacingInInchesSetsTheDistanceBetweenLines) {
+    memo.Lines.SetText(numberedLines(3));
+    printer.LineSpacing = 0.5;
+    std::vector<double> tops;
+    for (const PdfWord& word : pdfWords(print(), 1))
+        if (word.text.startsWith(QLatin1String("text")))
+            tops.push_back(word.yMin);
+    ASSERT_EQ(tops.size(), 3u);
+    EXPECT_NEAR(tops[1] - tops[0], 0.5 * kPointsPerInch, 0.5);
+    EXPECT_NEAR(tops[2] - tops[1], 0.5 * kPointsPerInch, 0.5);
+}
+
 TEST_F(PlusMemoPrinterTest, LineNumbersStandBeforeTheirLinesOnlyWhenAskedFor) {
     memo.Lines.SetText(QStringLiteral("alpha\r\nbeta\r\n\r\ngamma"));
     const QString numbered = pdfText(print());
