@@ -1,6 +1,7 @@
 #include "platform/HelpViewer.h"
 #include "platform/ChmFile.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -179,6 +180,15 @@ TEST_F(HelpViewerTest, EachOwnerHasItsViewerAndAllCloseTogether) {
         EXPECT_FALSE(ofDialog.isVisible());
     }
     EXPECT_EQ(main.findChildren<THelpViewer*>().size(), 1); // owned by the window, not the list
+}
+
+TEST_F(HelpViewerTest, HelpAskedForByADialogStaysWhenTheDialogCloses) {
+    QDialog dialog;
+    dialog.show();
+    THelpViewers viewers(settingsPath());
+    viewers.Show(&dialog, kHelpFile + QStringLiteral("::/tutorQSbuild.htm"));
+    dialog.accept();
+    EXPECT_TRUE(viewers.For(&dialog).isVisible());
 }
 
 } // namespace
