@@ -168,9 +168,10 @@ THelpViewer::THelpViewer(QWidget* owner, QString settingsPath)
     layout->addWidget(bar);
     layout->addWidget(splitter);
 
+    // A hand-edited or damaged size still gives a window one can use.
     const TIniFile ini(settingsPath_);
-    resize(ini.ReadInteger(kSection, QStringLiteral("Width"), 800),
-           ini.ReadInteger(kSection, QStringLiteral("Height"), 600));
+    resize(std::clamp(ini.ReadInteger(kSection, QStringLiteral("Width"), 800), 320, 8000),
+           std::clamp(ini.ReadInteger(kSection, QStringLiteral("Height"), 600), 240, 8000));
 }
 
 THelpViewer::~THelpViewer() {
