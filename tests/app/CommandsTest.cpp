@@ -21,14 +21,10 @@ namespace {
 const QSet<QString> kNotBuiltYet = {
     // printing
     "FilePrint1", "FilePrintSelected", "ToolButton7",
-    // code libraries, font sets, images, colours
-    "HTMLLibrary1", "sInsertFontSets1", "ssInsertPHPLibrary", "InsertImageDefault", "InsertColor",
-    "ToolButton64", "TBColor", "TBImages", "InsertImage1", "InsertImageBackground",
-    "PopImageDefault", "PopImageBackground", "ViewLibraryWindow1",
     // views: Turf, tool bars, Synchro
     "ViewEspace", "ViewHTMLToolbar1", "ViewTextToolbar1", "ViewDesignView1", "RefreshSynchro1",
-    "TurfEdit", "TurfCode", "TurfView", "ToolButton22", "ToolButton23", "ToolButton34",
-    "ToolButton35", "ToolButton37", "ToolButton40"};
+    "TurfEdit", "TurfCode", "TurfView", "ToolButton22", "ToolButton23", "ToolButton35",
+    "ToolButton37", "ToolButton40"};
 
 // An entry is something the user picks: not a submenu, separator, drop-down opener or history slot.
 bool isEntry(const QAction* action) {
