@@ -35,10 +35,9 @@ void insertPicture(DocumentHost& host, PictureUse use) {
     if (picture.isEmpty())
         return;
     QImageReader reader(picture);
-    QSize size = reader.size();
-    if (!size.isValid()) // formats that do not tell their size without decoding
-        size = reader.read().size();
-    if (!size.isValid()) {
+    // Decoded whole: a header alone does not prove the file is a picture.
+    const QSize size = reader.read().size();
+    if (size.isEmpty()) {
         host.ui().MessageBox(
             host.Window(), kMessageTitle,
             QStringLiteral("%1\n%2").arg(QDir::toNativeSeparators(picture), reader.errorString()),

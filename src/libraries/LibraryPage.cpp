@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
@@ -99,7 +100,10 @@ TLibraryPage::TLibraryPage(const char* comboName, const char* listName, bool tab
 
 bool TLibraryPage::eventFilter(QObject* watched, QEvent* event) {
     if (watched == List->viewport() && event->type() == QEvent::MouseButtonDblClick) {
-        // The first click of the double-click has selected the entry under the pointer.
+        // The entry under the pointer is the one chosen, whatever the first click did.
+        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+        if (QListWidgetItem* item = List->itemAt(at))
+            List->setCurrentItem(item);
         emit EntryChosen();
         return false;
     }

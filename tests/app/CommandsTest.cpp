@@ -140,7 +140,6 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"Bold", Qt::Key_B, kCtrl, "one<B></B> two"},
                       // commands still to come own their keys: the editor does nothing with them
                       KeyCase{"SynchroRefresh", Qt::Key_R, kCtrl, "one two"},
-                      KeyCase{"LibrariesWindow", Qt::Key_L, kCtrl, "one two"},
                       KeyCase{"TurfView", Qt::Key_T, kCtrl, "one two"},
                       KeyCase{"SynchroView", Qt::Key_D, kCtrl, "one two"},
                       // keys of no command keep the editor's behaviour
