@@ -6,6 +6,7 @@
 #include "libraries/LibraryPage.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QTabWidget>
 
@@ -49,19 +50,21 @@ void TMainForm::showLibrariesWindow(QWidget* page) {
         directory->setChecked(false);
 }
 
+// The keyboard goes to the page's filter box: type part of a name, Enter picks the first entry
+// shown, Enter again inserts it.
 void TMainForm::ViewLibraryWindow1Click() {
     showLibrariesWindow(TabSheetHTML);
-    LibraryHTML->List->setFocus();
+    LibraryHTML->Filter->setFocus();
 }
 
 void TMainForm::HTMLLibrary1Click() {
     showLibrariesWindow(TabSheetHTML);
-    LibraryHTML->List->setFocus();
+    LibraryHTML->Filter->setFocus();
 }
 
 void TMainForm::ssInsertPHPLibraryClick() {
     showLibrariesWindow(LibraryPHP);
-    LibraryPHP->List->setFocus();
+    LibraryPHP->Filter->setFocus();
 }
 
 void TMainForm::CBLibHTMLChange() {

@@ -68,7 +68,7 @@ TEST_F(LibrariesTest, StartFillsTheCombosAndListsAndCtrlLShowsTheHtmlPage) {
         EXPECT_EQ(form->PageControl2->currentWidget(), form->TabSheetHTML);
         EXPECT_TRUE(libraries->isChecked());
         EXPECT_FALSE(form->Action("ViewDirectoryWindow1")->isChecked());
-        EXPECT_EQ(QApplication::focusWidget(), form->LibraryHTML->List);
+        EXPECT_EQ(QApplication::focusWidget(), form->LibraryHTML->Filter);
     }
     EXPECT_EQ(memo->Lines.Text(), "text") << "the editor did not take the key";
     form->findChild<QToolButton*>("BntCloseUtilities")->click();
