@@ -6,10 +6,10 @@
 //
 // Each function is one entry: ST is its name, "(" and its required parameters, ET is ");", the
 // two lines of the call.
-// The PHP 5 files hold every function of the extensions below that this PHP has; the PHP 4 files
-// hold the functions of the extensions that PHP 4 already shipped, less the functions those
-// extensions gained later (the names and prefixes in $addedLater). Functions marked deprecated
-// are left out of both.
+// The PHP 5 files hold the functions of the extensions below that this PHP has, less those that
+// came after PHP 5 ($addedAfter5); the PHP 4 files hold the functions of the extensions that PHP 4
+// already shipped, less the functions those extensions gained later ($addedLater). Both lists are
+// names and name prefixes kept by hand. Functions marked deprecated are left out.
 
 if ($argc != 2 || !is_dir($argv[1])) {
     fwrite(STDERR, "usage: php php-libraries.php <Libraries folder>\n");
@@ -22,11 +22,11 @@ $folder = rtrim($argv[1], '/');
 $extensions = ['Core', 'standard', 'date', 'pcre', 'ctype', 'session', 'zlib', 'calendar',
     'ftp', 'gettext', 'iconv', 'posix', 'sockets', 'shmop', 'sysvmsg', 'sysvsem', 'sysvshm',
     'json', 'hash', 'filter', 'libxml', 'openssl', 'exif', 'fileinfo', 'tokenizer', 'SPL',
-    'pcntl', 'random', 'sodium'];
+    'pcntl', 'random'];
 // The extensions PHP 4 already had.
 $php4Extensions = ['Core', 'standard', 'date', 'pcre', 'ctype', 'session', 'zlib', 'calendar',
     'ftp', 'gettext', 'iconv', 'posix', 'sockets', 'shmop', 'sysvmsg', 'sysvsem', 'sysvshm',
-    'openssl', 'exif', 'pcntl'];
+    'openssl', 'exif', 'pcntl', 'random'];
 // Functions of those extensions that came with PHP 5 or later.
 $addedLater = [
     'prefix' => ['date_', 'timezone_', 'array_key_', 'str_contains', 'str_starts_with',
@@ -47,7 +47,7 @@ $addedLater = [
         'sapi_windows_', 'cli_', 'fpm_', 'mb_', 'image_type_to_', 'get_resources',
         'get_resource_id', 'get_mangled_object_vars', 'get_debug_type', 'get_called_class',
         'forward_static_call', 'gethostname', 'getopt', 'getrusage', 'inet_', 'lcfirst',
-        'lcg_value', 'memory_get_peak_usage', 'php_ini_', 'php_strip_whitespace', 'proc_',
+        'memory_get_peak_usage', 'php_ini_', 'php_strip_whitespace', 'proc_',
         'quoted_printable_encode', 'realpath_cache_', 'scandir', 'str_getcsv', 'str_ireplace',
         'str_split', 'strpbrk', 'substr_compare', 'time_nanosleep',
         'time_sleep_until', 'utf8_', 'fdatasync', 'fsync', 'array_combine', 'array_diff_key',
@@ -57,7 +57,11 @@ $addedLater = [
         'array_product', 'file_put_contents', 'fputcsv', 'fprintf', 'vfprintf', 'idate',
         'intdiv', 'is_iterable', 'is_countable', 'ob_get_flush', 'ob_get_status',
         'ob_list_handlers', 'image_type_to_mime_type', 'htmlspecialchars_decode',
-        'get_headers', 'dns_',
+        'get_headers', 'dns_', 'boolval', 'class_alias', 'fdiv', 'getimagesizefromstring',
+        'gzdecode', 'hex2bin', 'ini_parse_quantity', 'memory_reset_peak_usage',
+        'openssl_dh_compute_key', 'parse_ini_string', 'pcntl_wifcontinued', 'pcntl_setpriority',
+        'posix_setrlimit', 'posix_mknod', 'socket_recvmsg', 'socket_sendmsg', 'setrawcookie',
+        'convert_uu', 'lchgrp', 'lchown', 'msg_queue_exists', 'shm_has_var',
         'date_parse', 'hash_', 'json_', 'preg_last_error', 'preg_replace_callback_array',
         'preg_filter', 'ctype_', 'cal_', 'sys_get_temp_dir', 'sys_getloadavg',
         'stream_', 'stripos', 'strripos', 'phpcredits',
@@ -70,6 +74,18 @@ $addedLater = [
         'openssl_x509_checkpurpose', 'openssl_x509_export',
         'openssl_public_'],
 ];
+// Functions that came after PHP 5, left out of both.
+$addedAfter5 = ['str_contains', 'str_starts_with', 'str_ends_with', 'fdiv', 'get_debug_type',
+    'get_resource_id', 'get_resources', 'array_is_list', 'intdiv', 'random_', 'is_iterable',
+    'is_countable', 'array_key_first', 'array_key_last', 'hrtime', 'net_get_interfaces',
+    'memory_reset_peak_usage', 'ini_parse_quantity', 'preg_replace_callback_array',
+    'error_clear_last', 'gc_mem_caches', 'sapi_windows_', 'socket_addrinfo_', 'socket_export_',
+    'socket_import_', 'socket_wsaprotocol_', 'socket_cmsg_', 'socket_atmark', 'pcntl_async_',
+    'pcntl_unshare', 'pcntl_rfork', 'pcntl_forkx', 'openssl_cms_', 'openssl_x509_verify',
+    'openssl_pkey_derive', 'openssl_spki_', 'posix_eaccess', 'posix_sysconf', 'posix_pathconf',
+    'posix_fpathconf', 'session_create_id', 'session_gc', 'get_mangled_object_vars',
+    'spl_object_id', 'hash_hkdf', 'mb_str_pad', 'deflate_', 'inflate_', 'json_validate'];
+
 // The PHP 4 forms of OpenSSL that survived; everything else of it came later.
 $php4Kept = ['openssl_free_key', 'openssl_get_privatekey', 'openssl_get_publickey',
     'openssl_open', 'openssl_seal', 'openssl_sign', 'openssl_verify', 'openssl_x509_free',
@@ -87,13 +103,15 @@ $php4Kept = ['openssl_free_key', 'openssl_get_privatekey', 'openssl_get_publicke
     'checkdnsrr', 'getmxrr', 'mhash', 'cal_days_in_month', 'cal_from_jd', 'cal_info',
     'cal_to_jd'];
 
-function addedLater(string $name, array $addedLater, array $kept): bool {
-    if (in_array($name, $kept, true))
-        return false;
-    foreach ($addedLater['prefix'] as $prefix)
+function startsWithAny(string $name, array $prefixes): bool {
+    foreach ($prefixes as $prefix)
         if (str_starts_with($name, $prefix))
             return true;
     return false;
+}
+
+function addedLater(string $name, array $addedLater, array $kept): bool {
+    return !in_array($name, $kept, true) && startsWithAny($name, $addedLater['prefix']);
 }
 
 function entry(ReflectionFunction $function): string {
@@ -114,7 +132,7 @@ foreach ($extensions as $extension) {
     if (!extension_loaded($extension))
         continue;
     foreach ((new ReflectionExtension($extension))->getFunctions() as $name => $function) {
-        if ($function->isDeprecated())
+        if ($function->isDeprecated() || startsWithAny($name, $addedAfter5))
             continue;
         $php5[$name] = $function;
         if (in_array($extension, $php4Extensions, true) && !addedLater($name, $addedLater, $php4Kept))

@@ -176,12 +176,14 @@ TEST(ShippedLibraries, PhpFunctionsStandInTheirLettersAndPhp4IsPartOfPhp5) {
         }
     }
     EXPECT_TRUE(php5.contains(php4));
-    for (const char* old : {"strlen", "str_replace", "preg_match", "mktime", "array_merge"})
+    for (const char* old : {"strlen", "str_replace", "preg_match", "mktime", "array_merge", "rand"})
         EXPECT_TRUE(php4.contains(old)) << old;
     for (const char* newer : {"file_put_contents", "str_split", "array_combine", "json_encode"}) {
         EXPECT_FALSE(php4.contains(newer)) << newer;
         EXPECT_TRUE(php5.contains(newer)) << newer;
     }
+    for (const char* php8 : {"str_contains", "array_is_list", "random_int"})
+        EXPECT_FALSE(php5.contains(php8)) << php8;
 }
 
 TEST(ShippedLibraries, CssEntriesHaveThreeTabSeparatedColumnsAndADeclaration) {
