@@ -362,5 +362,5 @@ private:
     int saveFilterIndex_ = 1;
     QWidget* BlankPanel_ = nullptr;
     // The colour dialog starts with red, then with the colour chosen last.
-    TColor lastColor_ = 0x0000FF;
+    TColor lastColor_ = clRed;
 };

@@ -28,6 +28,9 @@ void TMainForm::buildLibraryPages() {
         connect(page, &TLibraryPage::EntryChosen, this,
                 [this, choose] { runCommand([this, choose] { (this->*choose)(); }); });
     };
+    LibraryHTML->List->setAccessibleName(QStringLiteral("HTML elements"));
+    LibraryPHP->List->setAccessibleName(QStringLiteral("PHP functions"));
+    LibraryCSS->List->setAccessibleName(QStringLiteral("CSS properties"));
     wire(LibraryHTML, &TMainForm::CBLibHTMLChange, &TMainForm::ListBoxLibHTMLDblClick);
     wire(LibraryPHP, &TMainForm::CBLibPHPChange, &TMainForm::ListBoxLibPHPDblClick);
     wire(LibraryCSS, nullptr, &TMainForm::ListBoxCSSDblClick);

@@ -78,7 +78,6 @@ TLibraryPage::TLibraryPage(const char* comboName, const char* listName, bool tab
     layout->addWidget(Filter);
     List = new QListWidget(this);
     List->setObjectName(QString::fromLatin1(listName));
-    List->setAccessibleName(QStringLiteral("Library entries"));
     if (tabColumns)
         List->setItemDelegate(new TabColumnsDelegate(List));
     layout->addWidget(List, 1);
