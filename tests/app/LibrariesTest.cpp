@@ -271,6 +271,12 @@ TEST_F(LibrariesTest, FontsPaletteFillsItsListsAndInsertsAPick) {
     QTRY_VERIFY(!palette->isVisible());
     EXPECT_EQ(palette->ComBoFont->count(), 0) << "closing empties the palette";
     EXPECT_EQ(palette->ListBoxFonts->count(), 0);
+
+    form->Action("ToolButton64")->trigger();
+    EXPECT_EQ(palette->ComBoFont->currentText(), "Font Family") << "each showing starts afresh";
+    palette->SpeedButton3->click();
+    EXPECT_FALSE(palette->isVisible());
+    EXPECT_EQ(palette->ComBoFont->count(), 0);
 }
 
 } // namespace
