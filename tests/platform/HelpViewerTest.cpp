@@ -71,6 +71,40 @@ TEST(HelpFileTest, ContentsAndIndexLeadToTopicsOfTheFile) {
     }
 }
 
+// The topics another topic links to ("<a href=...>" of real tags; markup shown as text is escaped).
+QStringList linkedTopics(const QString& html) {
+    static const QRegularExpression link(
+        QStringLiteral("<a\\s[^>]*href=\"([^\"#:]+)(?:#[^\"]*)?\""),
+        QRegularExpression::CaseInsensitiveOption);
+    QStringList topics;
+    for (auto match = link.globalMatch(html); match.hasNext();)
+        topics << match.next().captured(1);
+    return topics;
+}
+
+TEST(HelpFileTest, LinksLeadToTopicsOfTheFileAndTheTutorialsIndexReachesEveryTutorial) {
+    const ChmFile file(kHelpFile);
+    ASSERT_TRUE(file.IsOpen()) << qPrintable(kHelpFile);
+    int links = 0;
+    QStringList tutorials;
+    for (const QString& name : file.Files()) {
+        if (!name.endsWith(QLatin1String(".htm")))
+            continue;
+        if (name.startsWith(QLatin1String("/tutor")) && name != QLatin1String("/tutorials.htm"))
+            tutorials << name.mid(1);
+        for (const QString& topic : linkedTopics(QString::fromUtf8(file.Read(name)))) {
+            ++links;
+            EXPECT_TRUE(file.Contains(topic)) << qPrintable(name + u' ' + topic);
+        }
+    }
+    EXPECT_GT(links, 50);
+    ASSERT_GE(tutorials.size(), 3) << qPrintable(tutorials.join(u' '));
+    const QStringList fromIndex =
+        linkedTopics(QString::fromUtf8(file.Read(QStringLiteral("tutorials.htm"))));
+    for (const QString& tutorial : tutorials)
+        EXPECT_TRUE(fromIndex.contains(tutorial)) << qPrintable(tutorial);
+}
+
 TEST(SitemapTest, NestedListsBecomeChildrenOfTheEntryBeforeThem) {
     const auto entries = parseSitemap(QStringLiteral(
         "<OBJECT type=\"text/site properties\"><param name=\"X\" value=\"y\"></OBJECT>"
