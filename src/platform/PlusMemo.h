@@ -10,6 +10,7 @@
 class TPlusMemo;
 class THighlighter;
 class HighlighterAdapter;
+class WrapScrollBar;
 
 // The editor's content seen as lines (CR LF between them), as the program's handlers use it.
 class TPlusLines final {
@@ -88,6 +89,8 @@ public:
     void SetFocus() { setFocus(); }
 
     bool WordWrap() const { return wordWrap_; }
+    // The vertical bar while word wrap is on (spans the document by estimated line heights).
+    WrapScrollBar& wrapScrollBar() const { return *wrapBar_; }
     void SetWordWrap(bool on);
     int TabStops() const { return tabStops_; }
     void SetTabStops(int columns);
@@ -172,6 +175,7 @@ private:
     bool modified_ = false;
     int tag_ = 0;
     bool wordWrap_ = false;
+    WrapScrollBar* wrapBar_ = nullptr;
     int tabStops_ = 8;
     int options_ = 0;
     TUpdateMode updateMode_ = TUpdateMode::umImmediate;
