@@ -19,8 +19,8 @@ constexpr std::array<Command, kCommandCount> kCommands{{
     {Cmd::FileSave, "FileSave1", "&Save", "Ctrl+S", &F::FileSave1Click, E::Document},
     {Cmd::FileSaveAll, "FileSaveAll1", "Save A&ll", nullptr, &F::FileSaveAll1Click, E::Document},
     {Cmd::FileSaveAs, "FileSaveAs1", "Save &As...", nullptr, &F::FileSaveAs1Click, E::Document},
-    {Cmd::FilePrint, "FilePrint1", "&Print...", "Ctrl+P", nullptr, E::Document},
-    {Cmd::FilePrintSelected, "FilePrintSelected", "P&rint Selected...", nullptr, nullptr, E::Document},
+    {Cmd::FilePrint, "FilePrint1", "&Print...", "Ctrl+P", &F::FilePrint1Click, E::Document},
+    {Cmd::FilePrintSelected, "FilePrintSelected", "P&rint Selected...", nullptr, &F::FilePrintSelectedClick, E::Document},
     {Cmd::FileUpload, "FileFTP1", "&FTP", nullptr, &F::FileFTP1Click, E::Setting},
     {Cmd::FileExit, "FIleExit1", "E&xit", "Alt+F4", &F::FIleExit1Click, E::Always},
 
@@ -43,9 +43,9 @@ constexpr std::array<Command, kCommandCount> kCommands{{
     {Cmd::WordWrap, "EditWordWrap1", "&WordWrap", "Ctrl+W", &F::EditWordWrap1Click, E::Document},
     {Cmd::QuickEdit, "pQuickEdit", "Quick Edit", nullptr, &F::pQuickEditClick, E::QuickEdit},
 
-    {Cmd::HtmlLibrary, "HTMLLibrary1", "HTML Library", nullptr, nullptr, E::Document},
-    {Cmd::FontSets, "sInsertFontSets1", "Font Sets", nullptr, nullptr, E::Document},
-    {Cmd::PhpLibrary, "ssInsertPHPLibrary", "PHP Library", nullptr, nullptr, E::Document},
+    {Cmd::HtmlLibrary, "HTMLLibrary1", "HTML Library", nullptr, &F::HTMLLibrary1Click, E::Document},
+    {Cmd::FontSets, "sInsertFontSets1", "Font Sets", nullptr, &F::ToolButton64Click, E::Document},
+    {Cmd::PhpLibrary, "ssInsertPHPLibrary", "PHP Library", nullptr, &F::ssInsertPHPLibraryClick, E::Document},
     {Cmd::StyleSheetWizard, "sToolsStyleSheet", "Style Sheet Wizard...", nullptr, &F::sToolsStyleSheetClick, E::Always},
     {Cmd::TableWizard, "sInsertTableWizard", "Table Wizard", "Ctrl+Alt+T", &F::sInsertTableWizardClick, E::Document},
     {Cmd::Frame3Top, "sInsertFrame3Top", "3 Top", nullptr, &F::sInsert3TopClick, E::Document},
@@ -58,8 +58,8 @@ constexpr std::array<Command, kCommandCount> kCommands{{
     {Cmd::OrderForm, "sInsertOrderForm", "Order Form", nullptr, &F::sInsertOrderFormClick, E::Document},
     {Cmd::SurveyForm, "sInsertSurveyForm", "Survey Form", nullptr, &F::sInsertSurveyFormClick, E::Document},
     {Cmd::FieldsetForm, "sInsertFieldsetForm", "Fieldset Form", nullptr, &F::sInsertFieldsetFormClick, E::Document},
-    {Cmd::Image, "InsertImageDefault", "Default...", nullptr, nullptr, E::Document},
-    {Cmd::Color, "InsertColor", "Color...", nullptr, nullptr, E::Document},
+    {Cmd::Image, "InsertImageDefault", "Default...", nullptr, &F::InsertImageClick, E::Document},
+    {Cmd::Color, "InsertColor", "Color...", nullptr, &F::InsertColorClick, E::Document},
     {Cmd::Hyperlink, "sInsertHyperlink", "Hyperlink...", nullptr, &F::sInsertHyperlinkClick, E::Document},
     {Cmd::SpecialCharacters, "InsertSpecialCharacters", "Special Characters", nullptr, &F::InsertSpecialCharactersClick, E::Document},
 
@@ -72,7 +72,7 @@ constexpr std::array<Command, kCommandCount> kCommands{{
     {Cmd::PreviewMozilla, "sViewNetscape", "Mozilla", "F10", &F::sViewNetscape1Click, E::Setting},
     {Cmd::PreviewFirefox, "sViewFirefox", "Firefox", "F9", &F::sViewFirefoxClick, E::Setting},
     {Cmd::PreviewOpera, "sViewOpera", "Opera", "F7", &F::sViewOperaClick, E::Setting},
-    {Cmd::LibrariesWindow, "ViewLibraryWindow1", "Libraries Window", "Ctrl+L", nullptr, E::Always},
+    {Cmd::LibrariesWindow, "ViewLibraryWindow1", "Libraries Window", "Ctrl+L", &F::ViewLibraryWindow1Click, E::Always},
     {Cmd::DirectoryWindow, "ViewDirectoryWindow1", "&Directory Window", nullptr, &F::ViewDirectoryWindow1Click, E::Always},
 
     {Cmd::MetaOptimizer, "InserrtMetaTags", "Optimizer...", nullptr, &F::InserrtMetaTagsClick, E::Always},

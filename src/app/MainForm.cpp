@@ -6,6 +6,7 @@
 #include "directory/AssignForm.h"
 #include "documents/IndentDialog.h"
 #include "documents/SearchDialogs.h"
+#include "inserts/FontStyleDialog.h"
 #include "inserts/LinkDialog.h"
 #include "inserts/MetaDialog.h"
 #include "platform/Highlighters.h"
@@ -48,6 +49,7 @@ TMainForm::TMainForm(Ui& ui, const QString& exePath, QWidget* parent)
     buildToolBars(qobject_cast<QBoxLayout*>(Panel2->layout()));
     createDialogs();
     buildHtmlPage();
+    buildLibraryPages();
     buildDirectoryPage();
     updateCommandStates();
     // A settings write refused outside any command (a dialog's own button) is told at once.
@@ -184,6 +186,11 @@ void TMainForm::createDialogs() {
     LinkDialog = new TLinkDialog(*this, this);
     PagePropDialog = new TPagePropDialog(*this, this);
     IndentDialog = new TIndentDialog(*this, this);
+    FontStyleDialog = new TFontStyleDialog(*this, this);
+    connect(FontStyleDialog, &TFontStyleDialog::PnlFontSetHtml32Click, this,
+            [this] { runCommand([this] { ssInsertFontSetClick(); }); });
+    connect(FontStyleDialog, &TFontStyleDialog::SpeedButton1Click, this,
+            [this] { runCommand([this] { popFontSet4Click(); }); });
     StyleSheetDialog = new TStyleSheetDialog(*this, this);
     connect(StyleSheetDialog, &TStyleSheetDialog::OpenRequested, this, &TMainForm::FileOpen1Click);
     AboutDialog = new TAboutDialog(*this, this);

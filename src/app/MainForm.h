@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Commands.h"
+#include "platform/Colors.h"
 #include "platform/DocumentHost.h"
 
 #include <QList>
@@ -24,6 +25,8 @@ class TDirectoryPage;
 class TFindDialog;
 class THtmlHighlighter;
 class TIndentDialog;
+class TFontStyleDialog;
+class TLibraryPage;
 class TLinkDialog;
 class TMetaDialog;
 class TPhpHighlighter;
@@ -110,6 +113,10 @@ public:
     // The HTML page; the special characters grid stands at its foot.
     QWidget* TabSheetHTML = nullptr;
     TSpecialCharsPanel* SpecialChars = nullptr;
+    // The code library pages: HTML (above the grid), PHP and CSS.
+    TLibraryPage* LibraryHTML = nullptr;
+    TLibraryPage* LibraryPHP = nullptr;
+    TLibraryPage* LibraryCSS = nullptr;
     QLabel* LabelDirectory = nullptr;
     QMenu* Edit1 = nullptr;
     QMenu* Insert1 = nullptr;
@@ -125,6 +132,7 @@ public:
     TMetaDialog* MetaDialog = nullptr;
     TLinkDialog* LinkDialog = nullptr;
     TIndentDialog* IndentDialog = nullptr;
+    TFontStyleDialog* FontStyleDialog = nullptr;
     TStyleSheetDialog* StyleSheetDialog = nullptr;
     TAboutDialog* AboutDialog = nullptr;
     TAssignForm* AssignForm = nullptr;
@@ -161,6 +169,8 @@ public slots:
     void FileSaveAs1Click();
     void FileSaveAll1Click();
     void FIleExit1Click();
+    void FilePrint1Click();
+    void FilePrintSelectedClick();
     void ssInserMainPageClick();
     void sInsert3TopClick();
     void sInsert3LeftClick();
@@ -208,6 +218,20 @@ public slots:
     void InsertSpecialCharactersClick();
     void BtnSpecialCharClick();
     void StringGrid1DblClick();
+    void HTMLLibrary1Click();
+    void ssInsertPHPLibraryClick();
+    void ViewLibraryWindow1Click();
+    void CBLibHTMLChange();
+    void CBLibPHPChange();
+    void ListBoxLibHTMLDblClick();
+    void ListBoxLibPHPDblClick();
+    void ListBoxCSSDblClick();
+    void InsertColorClick();
+    void InsertImageClick();
+    void ToolButton64Click();
+    void popCodeFontHTML32Click();
+    void ssInsertFontSetClick();
+    void popFontSet4Click();
     void sToolsStyleSheetClick();
     void ToolsPreferencesClick();
     void sViewDefaultClick();
@@ -284,6 +308,11 @@ private:
     QWidget* buildLibraryPane(QWidget* parent);
     void buildDirectoryPage();
     void buildHtmlPage();
+    void buildLibraryPages();
+    // Fills the combo boxes and the lists of the library pages, as at start.
+    void fillLibraryLists();
+    // Shows the library pane on one of its library pages, ticking "Libraries Window".
+    void showLibrariesWindow(QWidget* page);
     // Shows the library pane with `page` in front.
     void showLibraryPane(QWidget* page);
     // Refills the assignments list and its name=folder lines from the settings.
@@ -334,4 +363,6 @@ private:
     bool activatingQuietly_ = false;
     int saveFilterIndex_ = 1;
     QWidget* BlankPanel_ = nullptr;
+    // The colour dialog starts with red, then with the colour chosen last.
+    TColor lastColor_ = clRed;
 };

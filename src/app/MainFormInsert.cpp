@@ -109,10 +109,11 @@ void TMainForm::buildInsertionPages(QTabWidget* pages) {
     QMenu* images = dropDown("PopupMenuImages", this);
     item(images, Cmd::Image, "PopImageDefault", S("Default.."));
     item(images, Cmd::Image, "PopImageBackground", S("Background..."));
+    // The button only opens its drop-down: the command tells the picture's use by the entry.
     QAction* imageButton = button(common, "TBImages", Cmd::Image, S("Images"), S("Img"));
     imageButton->setMenu(images);
     if (auto* tool = qobject_cast<QToolButton*>(common->widgetForAction(imageButton)))
-        tool->setPopupMode(QToolButton::MenuButtonPopup);
+        tool->setPopupMode(QToolButton::InstantPopup);
     tagButton(common, "TBBreak", T::Break, S("Break (Ctrl+Enter)"), S("br"));
     tagButton(common, "TBNonBreakingSpace", T::NonBreakingSpace,
               S("Non Breaking Space (Ctrl+Alt+Space)"), S("nbsp"));

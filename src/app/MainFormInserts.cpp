@@ -1,13 +1,14 @@
-// The hyperlink dialog, the meta tags optimizer and the special characters grid.
+// The hyperlink dialog, the meta tags optimizer, the library pane's HTML page and its special
+// characters grid.
 #include "app/MainForm.h"
 
 #include "inserts/EntityGridPanel.h"
 #include "inserts/LinkDialog.h"
 #include "inserts/MetaDialog.h"
+#include "libraries/LibraryPage.h"
 #include "platform/PlusMemo.h"
 #include "platform/Ui.h"
 
-#include <QAction>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -25,7 +26,8 @@ void TMainForm::buildHtmlPage() {
     TabSheetHTML->setObjectName(QStringLiteral("TabSheetHTML"));
     auto* page = new QVBoxLayout(TabSheetHTML);
     page->setContentsMargins(0, 0, 0, 0);
-    page->addStretch(1);
+    LibraryHTML = new TLibraryPage("CBLibHTML", "ListBoxLibHTML", false, TabSheetHTML);
+    page->addWidget(LibraryHTML, 1);
     SpecialChars = new TSpecialCharsPanel(TabSheetHTML);
     page->addWidget(SpecialChars);
     PageControl2->insertTab(0, TabSheetHTML, QStringLiteral("HTML"));
@@ -36,12 +38,8 @@ void TMainForm::buildHtmlPage() {
 }
 
 void TMainForm::InsertSpecialCharactersClick() {
-    showLibraryPane(TabSheetHTML);
+    showLibrariesWindow(TabSheetHTML);
     SpecialChars->show();
-    if (QAction* libraries = Action(QStringLiteral("ViewLibraryWindow1")))
-        libraries->setChecked(true);
-    if (QAction* directory = Action(QStringLiteral("ViewDirectoryWindow1")))
-        directory->setChecked(false);
     SpecialChars->StringGrid1->setFocus();
 }
 

@@ -88,6 +88,7 @@ void TMainForm::FormShow(const QStringList& arguments) {
     }
     if (QAction* item = Action(QStringLiteral("ViewTextToolbar1")))
         item->setChecked(true);
+    fillLibraryLists();
     activateWindow();
     focusActiveEditor();
 }

@@ -1,5 +1,6 @@
 #include "app/MainForm.h"
 #include "app/SingleInstance.h"
+#include "platform/HelpViewer.h"
 #include "platform/QtUi.h"
 
 #include <QApplication>
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
 
     QtUi ui;
     TMainForm form(ui, QApplication::applicationFilePath());
+    plugHelpViewers(ui, std::make_shared<THelpViewers>(form.SettingsPath()));
     QObject::connect(&instance, &app::SingleInstance::copyDataReceived, &form,
                      &TMainForm::WMCopyData);
     form.FormShow(arguments);

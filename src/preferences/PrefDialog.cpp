@@ -10,6 +10,7 @@
 #include "preferences/OpenListBox.h"
 #include "preferences/PrefValues.h"
 #include "preferences/SettingsWriter.h"
+#include "preview/Printing.h"
 #include "settings/Defaults.h"
 
 #include <QCheckBox>
@@ -268,6 +269,7 @@ QWidget* TPrefDialog::printerPage() {
         pushButton("ButtonApplyPrinter", tr("Apply and print selected page !"), body);
     ButtonApplyPrinter->setEnabled(false);
     connect(ButtonPrinter, &QPushButton::clicked, this, &TPrefDialog::ButtonPrinterClick);
+    connect(ButtonApplyPrinter, &QPushButton::clicked, this, &TPrefDialog::ButtonApplyPrinterClick);
     return page(2, body, ButtonPrinter, ButtonApplyPrinter);
 }
 
@@ -469,6 +471,8 @@ void TPrefDialog::FormShow() {
     ComBoPHPTags->addItems(preferences::elementEntries(preferences::SyntaxTab::Php));
     ComBoPHPTags->setCurrentIndex(0);
     preferences::refreshEditor(*MemoHtml, &html_);
+    // Loading the stored values is no change of the user's.
+    ButtonApplyPrinter->setEnabled(false);
     showPage(PageIndex());
 }
 
@@ -564,35 +568,56 @@ void TPrefDialog::ButtonBrowsersClick() {
     finish(out.ok());
 }
 
-void TPrefDialog::ButtonPrinterClick() {
+std::optional<preview::PrintLayout> TPrefDialog::printerLayout() {
+    preview::PrintLayout layout;
     const struct {
         QLineEdit* box;
-        const char* key;
+        double* value;
         QString label;
-    } reals[] = {{EditLineSpacing, "LnSpacing", tr("Line Spacing (inches):")},
-                 {EditMargLeft, "PrMargLeft", tr("Left:")},
-                 {EditMargRight, "PrMargRight", tr("Right:")},
-                 {EditMargTop, "PrMargTop", tr("Top:")},
-                 {EditMargBottom, "PrMargBottom", tr("Bottom:")}};
-    double values[std::size(reals)];
-    for (std::size_t i = 0; i < std::size(reals); ++i) {
-        const std::optional<double> value = realOf(reals[i].box, reals[i].label);
+    } reals[] = {{EditLineSpacing, &layout.lineSpacing, tr("Line Spacing (inches):")},
+                 {EditMargLeft, &layout.marginLeft, tr("Left:")},
+                 {EditMargRight, &layout.marginRight, tr("Right:")},
+                 {EditMargTop, &layout.marginTop, tr("Top:")},
+                 {EditMargBottom, &layout.marginBottom, tr("Bottom:")}};
+    for (const auto& real : reals) {
+        const std::optional<double> value = realOf(real.box, real.label);
         if (!value)
-            return;
-        values[i] = preferences::singlePrecision(*value);
+            return std::nullopt;
+        *real.value = preferences::singlePrecision(*value);
     }
+    layout.lineNumbers = CBLineNumbers->isChecked();
+    layout.plainText = CBPlainText->isChecked();
+    layout.wordWrap = CBPrintWordWrap->isChecked();
+    return layout;
+}
+
+void TPrefDialog::ButtonPrinterClick() {
+    const std::optional<preview::PrintLayout> layout = printerLayout();
+    if (!layout)
+        return;
     SettingsWriter out(host_.SettingsPath());
-    out.Bool("LnNumbers", CBLineNumbers->isChecked());
-    out.Bool("PrPlainText", CBPlainText->isChecked());
-    out.Bool("PrWordWrap", CBPrintWordWrap->isChecked());
-    for (std::size_t i = 0; i < std::size(reals); ++i)
-        out.Float(reals[i].key, values[i]);
+    out.Bool("LnNumbers", layout->lineNumbers);
+    out.Bool("PrPlainText", layout->plainText);
+    out.Bool("PrWordWrap", layout->wordWrap);
+    out.Float("LnSpacing", layout->lineSpacing);
+    out.Float("PrMargLeft", layout->marginLeft);
+    out.Float("PrMargRight", layout->marginRight);
+    out.Float("PrMargTop", layout->marginTop);
+    out.Float("PrMargBottom", layout->marginBottom);
     finish(out.ok());
 }
 
+// Prints the active document with the page's values, which are not stored.
+void TPrefDialog::ButtonApplyPrinterClick() {
+    const std::optional<preview::PrintLayout> layout = printerLayout();
+    if (!layout || !host_.ActiveMemo())
+        return;
+    preview::printActiveDocument(host_, *layout, preview::PrintScope::Document);
+    reject();
+}
+
 void TPrefDialog::CBLineNumbersClick() {
-    // Printing from the dialog needs the print command, which the window does not offer yet.
-    ButtonApplyPrinter->setEnabled(false);
+    ButtonApplyPrinter->setEnabled(true);
 }
 
 void TPrefDialog::BitBtnFTPBrowseClick() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "preferences/SyntaxColors.h"
+#include "preview/Printing.h"
 
 #include <QDialog>
 
@@ -50,6 +51,7 @@ public:
     void ButtonGeneralClick();
     void ButtonBrowsersClick();
     void ButtonPrinterClick();
+    void ButtonApplyPrinterClick();
     void ButtonFTPClick();
     void ButtonEditorClick();
     void ButtonFontsClick();
@@ -135,6 +137,8 @@ private:
     QWidget* generalPage();
     QWidget* browsersPage();
     QWidget* printerPage();
+    // The Printer page's values; nullopt (after telling) when a number box holds no number.
+    std::optional<preview::PrintLayout> printerLayout();
     QWidget* ftpPage();
     QWidget* editorPage();
     QWidget* fontPage();

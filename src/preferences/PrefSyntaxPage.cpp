@@ -20,8 +20,8 @@ using preferences::SyntaxTab;
 
 namespace {
 
-TPlusMemo* preview(const char* name, const QString& text, THighlighter& highlighter,
-                   QWidget* parent) {
+TPlusMemo* previewMemo(const char* name, const QString& text, THighlighter& highlighter,
+                       QWidget* parent) {
     auto* memo = new TPlusMemo(parent);
     memo->setObjectName(QString::fromLatin1(name));
     memo->Lines.SetText(text);
@@ -86,10 +86,10 @@ QWidget* TPrefDialog::colorTab(SyntaxTab tab, QComboBox*& list, TPlusMemo*& memo
         connect(button, &QPushButton::clicked, this, [this, tab, i] { PanelClick(tab, i); });
     }
 
-    memo = preview(html ? "MemoHtml" : "MemoPhp",
-                   html ? preferences::htmlPreviewText() : preferences::phpPreviewText(),
-                   html ? static_cast<THighlighter&>(html_) : static_cast<THighlighter&>(php_),
-                   result);
+    memo = previewMemo(html ? "MemoHtml" : "MemoPhp",
+                       html ? preferences::htmlPreviewText() : preferences::phpPreviewText(),
+                       html ? static_cast<THighlighter&>(html_) : static_cast<THighlighter&>(php_),
+                       result);
 
     auto* top = new QHBoxLayout;
     top->addWidget(list, 1, Qt::AlignTop);

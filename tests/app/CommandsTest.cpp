@@ -19,16 +19,10 @@ namespace {
 
 // Entries of features still to be built; the list shrinks to nothing as they land.
 const QSet<QString> kNotBuiltYet = {
-    // printing
-    "FilePrint1", "FilePrintSelected", "ToolButton7",
-    // code libraries, font sets, images, colours
-    "HTMLLibrary1", "sInsertFontSets1", "ssInsertPHPLibrary", "InsertImageDefault", "InsertColor",
-    "ToolButton64", "TBColor", "TBImages", "InsertImage1", "InsertImageBackground",
-    "PopImageDefault", "PopImageBackground", "ViewLibraryWindow1",
     // views: Turf, tool bars, Synchro
     "ViewEspace", "ViewHTMLToolbar1", "ViewTextToolbar1", "ViewDesignView1", "RefreshSynchro1",
-    "TurfEdit", "TurfCode", "TurfView", "ToolButton22", "ToolButton23", "ToolButton34",
-    "ToolButton35", "ToolButton37", "ToolButton40"};
+    "TurfEdit", "TurfCode", "TurfView", "ToolButton22", "ToolButton23", "ToolButton35",
+    "ToolButton37", "ToolButton40"};
 
 // An entry is something the user picks: not a submenu, separator, drop-down opener or history slot.
 bool isEntry(const QAction* action) {
@@ -144,7 +138,6 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"Bold", Qt::Key_B, kCtrl, "one<B></B> two"},
                       // commands still to come own their keys: the editor does nothing with them
                       KeyCase{"SynchroRefresh", Qt::Key_R, kCtrl, "one two"},
-                      KeyCase{"LibrariesWindow", Qt::Key_L, kCtrl, "one two"},
                       KeyCase{"TurfView", Qt::Key_T, kCtrl, "one two"},
                       KeyCase{"SynchroView", Qt::Key_D, kCtrl, "one two"},
                       // keys of no command keep the editor's behaviour

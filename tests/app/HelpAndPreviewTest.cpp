@@ -2,6 +2,7 @@
 
 #include "TestSupport.h"
 #include "dialogs/AboutInfo.h"
+#include "platform/HelpViewer.h"
 #include "platform/PlusMemo.h"
 
 #include <QAction>
@@ -32,8 +33,14 @@ TEST_F(HelpMenuTest, TopicsOpenTheHelpViewerOnTheHelpFile) {
 TEST_F(HelpMenuTest, F1ReachesTheHelpViewerWithTheHelpFileMissing) {
     ASSERT_FALSE(QFile::exists(QDir(form->ExeDir()).filePath(QStringLiteral("kestrovan.chm"))));
     form->Action(QStringLiteral("HelpContents"))->trigger();
-    EXPECT_EQ(ui.helpTopics.size(), 1); // the viewer itself tells that the file is missing
+    ASSERT_EQ(ui.helpTopics.size(), 1); // the viewer itself tells that the file is missing
     EXPECT_TRUE(ui.callsOf(QStringLiteral("ShowMessage")).isEmpty());
+    THelpViewers viewers(form->SettingsPath());
+    viewers.Show(form.get(), ui.helpTopics.constFirst());
+    EXPECT_TRUE(viewers.For(form.get())
+                    .Browser()
+                    .toPlainText()
+                    .contains(QStringLiteral("Help file not found")));
 }
 
 TEST_F(HelpMenuTest, WebEntriesOpenTheirPagesWithTheDesktop) {

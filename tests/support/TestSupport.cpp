@@ -1,5 +1,8 @@
 #include "TestSupport.h"
 
+#include <QProcess>
+#include <QRegularExpression>
+
 #include <QDir>
 #include <QFile>
 
@@ -29,6 +32,63 @@ CurrentFolder::CurrentFolder(const QString& folder) : before_(QDir::currentPath(
 
 CurrentFolder::~CurrentFolder() {
     QDir::setCurrent(before_);
+}
+
+namespace {
+
+QByteArray runTool(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return {};
+    return process.readAllStandardOutput();
+}
+
+QStringList pageRange(int page) {
+    return page > 0 ? QStringList{QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                  QString::number(page)}
+                    : QStringList{};
+}
+
+} // namespace
+
+int pdfPageCount(const QString& pdf) {
+    static const QRegularExpression pages(QStringLiteral("^Pages:\\s+(\\d+)"),
+                                          QRegularExpression::MultilineOption);
+    const auto match = pages.match(QString::fromUtf8(runTool(QStringLiteral("pdfinfo"), {pdf})));
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+QString pdfText(const QString& pdf, int page) {
+    return QString::fromUtf8(runTool(
+        QStringLiteral("pdftotext"),
+        pageRange(page) + QStringList{QStringLiteral("-layout"), pdf, QStringLiteral("-")}));
+}
+
+std::vector<PdfWord> pdfWords(const QString& pdf, int page) {
+    static const QRegularExpression word(
+        QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
+                       "yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    const QString xhtml = QString::fromUtf8(
+        runTool(QStringLiteral("pdftotext"),
+                pageRange(page) + QStringList{QStringLiteral("-bbox"), pdf, QStringLiteral("-")}));
+    std::vector<PdfWord> words;
+    for (auto it = word.globalMatch(xhtml); it.hasNext();) {
+        const auto m = it.next();
+        words.push_back({m.captured(5), m.captured(1).toDouble(), m.captured(2).toDouble(),
+                         m.captured(3).toDouble(), m.captured(4).toDouble()});
+    }
+    return words;
+}
+
+QImage pdfPageImage(const QString& pdf, int page, int dpi) {
+    QImage image;
+    image.loadFromData(
+        runTool(QStringLiteral("pdftoppm"),
+                pageRange(page) + QStringList{QStringLiteral("-r"), QString::number(dpi),
+                                              QStringLiteral("-png"), pdf}),
+        "PNG");
+    return image;
 }
 
 } // namespace testsupport

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QImage>
 #include <QString>
+
+#include <vector>
 
 // Small helpers shared by the test programs.
 namespace testsupport {
@@ -21,5 +24,16 @@ public:
 private:
     QString before_;
 };
+
+// Printed pages read back with poppler's tools.
+struct PdfWord {
+    QString text;
+    double xMin, yMin, xMax, yMax; // points from the page's top left corner
+};
+int pdfPageCount(const QString& pdf);
+// The text of one page (from 1), laid out in lines as printed; every page when 0.
+QString pdfText(const QString& pdf, int page = 0);
+std::vector<PdfWord> pdfWords(const QString& pdf, int page);
+QImage pdfPageImage(const QString& pdf, int page, int dpi);
 
 } // namespace testsupport

@@ -1,0 +1,55 @@
+#include "libraries/LibraryCommands.h"
+
+#include "insertion/InsertionCommands.h"
+#include "libraries/LibraryInsertion.h"
+#include "platform/DocumentHost.h"
+#include "platform/PlusMemo.h"
+#include "platform/Ui.h"
+
+#include <QDir>
+
+namespace libraries {
+
+std::optional<QStringList> entryNamesFor(const DocumentHost& host, LibraryKind kind,
+                                         int comboIndex) {
+    const QString file = libraryFile(kind, comboIndex);
+    if (file.isEmpty())
+        return std::nullopt;
+    return readEntryNames(QDir(host.ExeDir()).filePath(file));
+}
+
+void insertEntry(DocumentHost& host, LibraryKind kind, int comboIndex, const QString& entryName) {
+    TPlusMemo* memo = host.ActiveMemo();
+    if (!memo) {
+        host.ui().MessageBox(host.Window(), kMessageTitle, noDocumentMessage(kind),
+                             MsgIcon::Warning, mbOK, mbOK);
+        return;
+    }
+    const bool upperCase = kind == LibraryKind::Html && insertion::upperCaseMode(host);
+    const QString file = libraryFile(kind, comboIndex);
+    if (file.isEmpty() || entryName.isEmpty())
+        return;
+    const LibraryEntry entry = readEntry(QDir(host.ExeDir()).filePath(file), entryName);
+    switch (kind) {
+    case LibraryKind::Html:
+        applyEdit(*memo, htmlEntryEdit(entry, memo->SelText(), upperCase));
+        break;
+    case LibraryKind::Php:
+        applyEdit(*memo, phpEntryEdit(entry));
+        break;
+    case LibraryKind::Css:
+        applyEdit(*memo, cssEntryEdit(entry));
+        break;
+    }
+}
+
+void applyEdit(TPlusMemo& memo, const insertion::TagEdit& edit) {
+    const int start = memo.SelStart();
+    memo.SetSelText(edit.text);
+    if (edit.caret)
+        memo.SetSelStart(start + *edit.caret);
+    if (edit.focus)
+        memo.SetFocus();
+}
+
+} // namespace libraries

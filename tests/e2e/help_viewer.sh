@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# F1 opens the program's help window, also while the editor has the keyboard; Escape closes it;
+# the help window neither outlives the main window nor keeps the program running.
+set -euo pipefail
+. "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+e2e_init "${1:-}"
+
+e2e_settings $'[Options]\niIntroNoShow=1\n'
+printf 'line one\r\n' >"$E2E_WORK/page.html"
+e2e_start_app page.html
+wid=$(e2e_wait_window "$E2E_APP_PID" '^Default Caption$')
+read -r width height < <(xdotool getwindowgeometry --shell "$wid" |
+    awk -F= '/^WIDTH/ { w = $2 } /^HEIGHT/ { h = $2 } END { print w, h }')
+e2e_click "$wid" $((width / 2)) $((height / 2))
+
+e2e_key "$wid" F1
+help=$(e2e_wait_window "$E2E_APP_PID" '^KestroVan Help$')
+hidden() {
+    [[ -z $(xdotool search --all --onlyvisible --pid "$E2E_APP_PID" --name '^KestroVan Help$') ]]
+}
+e2e_key "$help" Escape
+e2e_wait "$E2E_TIMEOUT" "the help window to close on Escape" hidden
+
+e2e_key "$wid" F1
+e2e_wait_window "$E2E_APP_PID" '^KestroVan Help$' >/dev/null
+e2e_key "$wid" alt+F4
+e2e_wait_exit "$E2E_APP_PID"
+echo "help_viewer: ok"

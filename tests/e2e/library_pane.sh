@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# From the keyboard alone: Ctrl+L in the editor shows the library pane, typing filters the HTML
+# list, Enter picks the entry and Enter again inserts it; the keyboard is back in the document
+# with the caret between the tags.
+set -euo pipefail
+. "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+e2e_init "${1:-}"
+
+e2e_settings $'[Options]\niIntroNoShow=1\n'
+printf '<p>x</p>\r\n' >"$E2E_WORK/page.html"
+e2e_start_app page.html
+wid=$(e2e_wait_window "$E2E_APP_PID" '^Default Caption$')
+
+e2e_key "$wid" ctrl+l
+e2e_type "$wid" "b - bold"
+e2e_key "$wid" Return
+e2e_key "$wid" Return
+e2e_type "$wid" "ab"
+e2e_key "$wid" ctrl+s
+e2e_wait_file_bytes "$E2E_WORK/page.html" $'<B>ab</B><p>x</p>\r\n'
+echo "library_pane: ok"
