@@ -54,7 +54,7 @@ WrapScrollBar::WrapScrollBar(QsciScintillaBase& editor, std::function<void(int)>
     editor_.installEventFilter(this);
     connect(this, &QScrollBar::valueChanged, this, &WrapScrollBar::scrollEditor);
     connect(editor_.verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { follow(); });
-    connect(&editor_, &Sci::SCN_PAINTED, this, [this] { update(); });
+    connect(&editor_, &Sci::SCN_PAINTED, this, [this] { refresh(); });
     connect(&editor_, &Sci::SCN_ZOOM, this, [this] { scheduleRebuild(true); });
 }
 
@@ -156,7 +156,7 @@ void WrapScrollBar::rebuild() {
     estimateWrapping(std::string_view(text ? text : "", size_t(text ? length : 0)), metrics(),
                      map_);
     dirtyFirst_ = dirtyLast_ = -1;
-    update();
+    refresh();
 }
 
 void WrapScrollBar::markDirty(int first, int last) {
@@ -222,7 +222,7 @@ void WrapScrollBar::readShownLines() {
         map_.setHeight(int(line), int(sci(Sci::SCI_WRAPCOUNT, static_cast<unsigned long>(line))));
 }
 
-void WrapScrollBar::update() {
+void WrapScrollBar::refresh() {
     if (!active_)
         return;
     if (map_.lineCount() != int(sci(Sci::SCI_GETLINECOUNT))) {

@@ -31,7 +31,7 @@ public:
 
     const WrapMap& map() const { return map_; }
     // Brings the map up to date now (tests; otherwise after each paint).
-    void update();
+    void refresh();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -138,7 +138,7 @@ TEST_P(WrapEstimateInEditor, MatchesTheEditorsLayout) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&memo));
     memo.Lines.SetText(randomText(300));
     QCoreApplication::processEvents();
-    memo.wrapScrollBar().update();
+    memo.wrapScrollBar().refresh();
     const WrapMap& map = memo.wrapScrollBar().map();
     ASSERT_EQ(map.lineCount(), memo.Lines.Count());
     int tall = 0, missed = 0;
