@@ -4,6 +4,7 @@
 #include "platform/Highlighters.h"
 #include "platform/PlusMemoAccessible.h"
 #include "platform/WrapScrollBar.h"
+#include "platform/WrappedCaretMoves.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -566,6 +567,8 @@ void TPlusMemo::keyPressEvent(QKeyEvent* event) {
         return;
     }
     EditBatch batch(*this);
+    if (wrapBar_->isActive() && moveCaretInWrappedText(*this, *event, sticky_))
+        return;
     QsciScintilla::keyPressEvent(event);
 }
 

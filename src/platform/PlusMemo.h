@@ -3,6 +3,7 @@
 #include "platform/IoResult.h"
 
 #include "platform/TextFile.h"
+#include "platform/WrappedCaretMoves.h"
 
 #include <QString>
 #include <Qsci/qsciscintilla.h>
@@ -176,6 +177,7 @@ private:
     int tag_ = 0;
     bool wordWrap_ = false;
     WrapScrollBar* wrapBar_ = nullptr;
+    StickyColumn sticky_; // kept by Up and Down in wrapped text
     int tabStops_ = 8;
     int options_ = 0;
     TUpdateMode updateMode_ = TUpdateMode::umImmediate;
