@@ -2,6 +2,7 @@
 
 #include "platform/Highlighters.h"
 #include "platform/PlusMemo.h"
+#include "platform/WrapScrollBar.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
@@ -160,6 +161,69 @@ BENCHMARK(BM_KeystrokeInTheMiddle)
     ->Arg(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// Scrolling a word-wrapped 50 MiB page: each step drags the scroll bar somewhere else and paints
+// (lines never shown before are wrapped then), as a user jumping through the page does.
+void BM_ScrollWrapped(benchmark::State& state) {
+    THtmlHighlighter html;
+    auto memo = shownMemo(html, true);
+    if (!memo->Lines.LoadFromFile(benchPage(50)))
+        state.SkipWithError("cannot load the page");
+    showFirstScreen(*memo);
+    WrapScrollBar& bar = memo->wrapScrollBar();
+    int step = 0;
+    for (auto _ : state) {
+        bar.setValue(int((step++ * 7919LL) % std::max(1, bar.maximum())));
+        showFirstScreen(*memo);
+    }
+}
+BENCHMARK(BM_ScrollWrapped)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(50);
+
+// A jump to the end of the 50 MiB page (Ctrl+End), the screen shown there, and the first key
+// that moves the caret from there (the editing component wraps every line above the caret then).
+void BM_JumpToEndAndMove(benchmark::State& state) {
+    THtmlHighlighter html;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto memo = shownMemo(html, state.range(0) != 0);
+        if (!memo->Lines.LoadFromFile(benchPage(50)))
+            state.SkipWithError("cannot load the page");
+        showFirstScreen(*memo);
+        memo->setFocus();
+        state.ResumeTiming();
+        QTest::keyClick(memo->viewport(), Qt::Key_End, Qt::ControlModifier);
+        showFirstScreen(*memo);
+        QTest::keyClick(memo->viewport(), Qt::Key_Up);
+        showFirstScreen(*memo);
+        state.PauseTiming();
+        memo.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_JumpToEndAndMove)
+    ->ArgName("wrap")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
+
+// Searching forward through a word-wrapped 50 MiB page: each step finds the next match and shows
+// it.
+void BM_FindWrapped(benchmark::State& state) {
+    THtmlHighlighter html;
+    auto memo = shownMemo(html, true);
+    if (!memo->Lines.LoadFromFile(benchPage(50)))
+        state.SkipWithError("cannot load the page");
+    showFirstScreen(*memo);
+    for (auto _ : state) {
+        if (!memo->FindTxt(QStringLiteral("</table>"), true, false, false))
+            memo->SetSelStart(0);
+        memo->ScrollInView();
+        showFirstScreen(*memo);
+    }
+}
+BENCHMARK(BM_FindWrapped)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(50);
 
 } // namespace
 

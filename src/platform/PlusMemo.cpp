@@ -3,6 +3,8 @@
 #include "platform/HighlighterAdapter.h"
 #include "platform/Highlighters.h"
 #include "platform/PlusMemoAccessible.h"
+#include "platform/WrapScrollBar.h"
+#include "platform/WrappedCaretMoves.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -68,6 +70,7 @@ constexpr long LargeDocument = 1024 * 1024;
 
 TPlusMemo::TPlusMemo(QWidget* parent) : QsciScintilla(parent), Lines(*this) {
     PlusMemoAccessible::install(this);
+    wrapBar_ = new WrapScrollBar(*this, [this](int width) { setViewportMargins(0, 0, width, 0); });
     setUtf8(true);
     sci(SCI_SETEOLMODE, SC_EOL_CRLF);
     sci(SCI_SETPASTECONVERTENDINGS, 1);
@@ -331,6 +334,7 @@ void TPlusMemo::SetWordWrap(bool on) {
     wordWrap_ = on;
     // Straight to Scintilla: QScintilla's own setter would also make it cache every line's layout.
     sci(SCI_SETWRAPMODE, on ? SC_WRAP_WORD : SC_WRAP_NONE);
+    wrapBar_->setActive(on);
 }
 
 void TPlusMemo::SetTabStops(int columns) {
@@ -358,7 +362,7 @@ void TPlusMemo::SetScrollBars(TScrollStyle style) {
     const bool horizontal = style == TScrollStyle::ssHorizontal || style == TScrollStyle::ssBoth;
     const bool vertical = style == TScrollStyle::ssVertical || style == TScrollStyle::ssBoth;
     sci(SCI_SETHSCROLLBAR, horizontal);
-    sci(SCI_SETVSCROLLBAR, vertical);
+    wrapBar_->setWanted(vertical); // shows the editor's own bar when wrap is off
 }
 
 void TPlusMemo::SetLineHeight(int pixels) {
@@ -463,10 +467,13 @@ void TPlusMemo::onStyleNeeded(int position) {
 void TPlusMemo::onModified(int position, int modificationType, const char* text, int length) {
     if (loading_ || !(modificationType & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE)))
         return;
-    if (modificationType & SC_MOD_BEFOREINSERT)
+    if (modificationType & SC_MOD_BEFOREINSERT) {
         PlusMemoAccessible::textInserted(this, charPos(position), text, length);
-    else
+        wrapBar_->beforeInsert(position, text, length);
+    } else {
         PlusMemoAccessible::textRemoved(this, charPos(position), position, length);
+        wrapBar_->beforeDelete(position, length);
+    }
     modified_ = true;
     changed_ = true;
     // An edit outside any batch (a slot of the base class, say) is reported once control returns
@@ -560,6 +567,8 @@ void TPlusMemo::keyPressEvent(QKeyEvent* event) {
         return;
     }
     EditBatch batch(*this);
+    if (wrapBar_->isActive() && moveCaretInWrappedText(*this, *event, sticky_))
+        return;
     QsciScintilla::keyPressEvent(event);
 }
 
@@ -684,6 +693,7 @@ void TPlusMemo::loadUtf8(const QByteArray& utf8Crlf) {
     sci(SCI_SETSAVEPOINT);
     sci(SCI_GOTOPOS, 0);
     loading_ = false;
+    wrapBar_->textReplaced();
     modified_ = false;
     changed_ = true; // a load is a change of content, though no edit
 }

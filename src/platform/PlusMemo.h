@@ -3,6 +3,7 @@
 #include "platform/IoResult.h"
 
 #include "platform/TextFile.h"
+#include "platform/WrappedCaretMoves.h"
 
 #include <QString>
 #include <Qsci/qsciscintilla.h>
@@ -10,6 +11,7 @@
 class TPlusMemo;
 class THighlighter;
 class HighlighterAdapter;
+class WrapScrollBar;
 
 // The editor's content seen as lines (CR LF between them), as the program's handlers use it.
 class TPlusLines final {
@@ -88,6 +90,8 @@ public:
     void SetFocus() { setFocus(); }
 
     bool WordWrap() const { return wordWrap_; }
+    // The vertical bar while word wrap is on (spans the document by estimated line heights).
+    WrapScrollBar& wrapScrollBar() const { return *wrapBar_; }
     void SetWordWrap(bool on);
     int TabStops() const { return tabStops_; }
     void SetTabStops(int columns);
@@ -172,6 +176,8 @@ private:
     bool modified_ = false;
     int tag_ = 0;
     bool wordWrap_ = false;
+    WrapScrollBar* wrapBar_ = nullptr;
+    StickyColumn sticky_; // kept by Up and Down in wrapped text
     int tabStops_ = 8;
     int options_ = 0;
     TUpdateMode updateMode_ = TUpdateMode::umImmediate;

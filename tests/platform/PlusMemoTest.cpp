@@ -1,4 +1,5 @@
 #include "platform/PlusMemo.h"
+#include "platform/WrapScrollBar.h"
 #include "../support/TestSupport.h"
 
 #include <QAbstractEventDispatcher>
@@ -323,7 +324,7 @@ long displayLines(const TPlusMemo& memo) {
 void expectScrollRangeAndCaretRight(TPlusMemo& memo, int caretLine) {
     EXPECT_EQ(memo.SelLine(), caretLine);
     const long onScreen = memo.SendScintilla(Sci::SCI_LINESONSCREEN);
-    EXPECT_EQ(memo.verticalScrollBar()->maximum(), displayLines(memo) - onScreen);
+    EXPECT_EQ(memo.wrapScrollBar().maximum(), displayLines(memo) - onScreen);
     const long caretY = memo.SendScintilla(Sci::SCI_POINTYFROMPOSITION, 0UL,
                                            memo.SendScintilla(Sci::SCI_GETCURRENTPOS));
     EXPECT_GE(caretY, 0);
@@ -360,7 +361,7 @@ TEST(PlusMemo, WrappedLargeTextKeepsLinesCaretAndScrollRangeRight) {
     memo.ScrollInView();
     runUntilIdle();
     expectScrollRangeAndCaretRight(memo, LineCount);
-    EXPECT_EQ(memo.verticalScrollBar()->value(), memo.verticalScrollBar()->maximum());
+    EXPECT_EQ(memo.wrapScrollBar().value(), memo.wrapScrollBar().maximum());
 
     // Typing a paragraph into a short line far below the first screen wraps that line.
     const int typedLine = 900;
