@@ -25,10 +25,9 @@ const QSet<QString> kNotBuiltYet = {
     "HTMLLibrary1", "sInsertFontSets1", "ssInsertPHPLibrary", "InsertImageDefault", "InsertColor",
     "ToolButton64", "TBColor", "TBImages", "InsertImage1", "InsertImageBackground",
     "PopImageDefault", "PopImageBackground", "ViewLibraryWindow1",
-    // views: Turf, tool bars, Synchro
-    "ViewEspace", "ViewHTMLToolbar1", "ViewTextToolbar1", "ViewDesignView1", "RefreshSynchro1",
-    "TurfEdit", "TurfCode", "TurfView", "ToolButton22", "ToolButton23", "ToolButton34",
-    "ToolButton35", "ToolButton37", "ToolButton40"};
+    // views: Turf, tool bars
+    "ViewEspace", "ViewHTMLToolbar1", "ViewTextToolbar1", "TurfEdit", "TurfCode", "TurfView",
+    "ToolButton22", "ToolButton23", "ToolButton34", "ToolButton35", "ToolButton37"};
 
 // An entry is something the user picks: not a submenu, separator, drop-down opener or history slot.
 bool isEntry(const QAction* action) {
