@@ -82,7 +82,7 @@ void THTMLViewer::LoadStrings(const QStringList& lines, const QString& base) {
     entry.base = base.isEmpty() || base.endsWith(u'/') ? base : base + u'/';
     entry.name = entry.base;
     entry.source = lines.join(QStringLiteral("\r\n")).toUtf8();
-    show(std::move(entry));
+    showPage(std::move(entry));
 }
 
 bool THTMLViewer::loadFile(const QString& path) {
@@ -102,11 +102,11 @@ bool THTMLViewer::loadFile(const QString& path) {
         return false;
     }
     entry.source = std::move(loaded.utf8Crlf);
-    show(std::move(entry));
+    showPage(std::move(entry));
     return true;
 }
 
-void THTMLViewer::show(HtmlHistoryEntry entry) {
+void THTMLViewer::showPage(HtmlHistoryEntry entry) {
     d->message.clear();
     d->page = buildHtmlPage(entry.source, entry.base, viewport()->width(), viewport()->height());
     d->page->path = entry.path;
@@ -237,7 +237,7 @@ void THTMLViewer::SetHistoryIndex(int index) {
         loadFile(entry.path);
         d->history[index].title = d->current.title;
     } else {
-        show(std::move(entry));
+        showPage(std::move(entry));
     }
     emit HistoryChange();
 }

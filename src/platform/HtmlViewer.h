@@ -86,7 +86,7 @@ protected:
 
 private:
     bool loadFile(const QString& path);
-    void show(HtmlHistoryEntry entry);
+    void showPage(HtmlHistoryEntry entry);
     void followLink(const QString& link);
     void scrollToFragment(const QString& name);
     void clearSelection();
