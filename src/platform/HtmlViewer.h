@@ -4,7 +4,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
+
+class QPainter;
+class QUrl;
+struct HtmlHistoryEntry;
 
 // A rendered web page that knows, for every character it shows, the source position it came from
 // (in the editor's units: a line break counts two). Loading never runs scripts and never fetches
@@ -58,13 +63,37 @@ public:
     // Waits for a load still building off the GUI thread (tests, printing).
     void WaitForLoad();
 
+    // The title of the page shown.
+    QString DocumentTitle() const;
+    // How links to the web are opened (the desktop's browser unless replaced, as tests do).
+    void SetUrlOpener(std::function<void(const QUrl&)> opener);
+
 signals:
     void HistoryChange();
     void MouseUp(Qt::MouseButton button);
     // Emitted when a load has been laid out and shown.
     void Loaded();
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
 private:
+    bool loadFile(const QString& path);
+    void showPage(HtmlHistoryEntry entry);
+    void followLink(const QString& link);
+    void scrollToFragment(const QString& name);
+    void clearSelection();
+    void updateScrollBars();
+    void paintSelection(QPainter& p, const QRect& exposed);
+    QPoint documentPoint(QPoint viewportPoint) const;
+
     struct Impl;
     std::unique_ptr<Impl> d;
 };
