@@ -206,3 +206,105 @@ TEST_F(SynchroTest, SavingClearsTheHistoryOfTheShownViewOnly) {
     EXPECT_EQ(historyChanges.size(), 1);
     EXPECT_EQ(QApplication::focusWidget(), memo);
 }
+
+namespace {
+
+// The page's point (in the view's viewport) of a rendered position.
+QPoint viewPoint(const THTMLViewer& view, int display) {
+    int x = 0, y = 0;
+    EXPECT_TRUE(view.DisplayPosToXy(display, x, y)) << display;
+    return QPoint(x + 1, y + 3) - QPoint(0, view.GetScrollPos());
+}
+
+QByteArray numberedLines(int count) {
+    QByteArray page;
+    for (int i = 0; i < count; ++i)
+        page += "<p>line " + QByteArray::number(i) + "</p>\r\n";
+    return page;
+}
+
+} // namespace
+
+// Code to view: text far out of sight comes to the middle; text in sight (and more than 20 pixels
+// above the bottom edge) does not move.
+TEST_F(SynchroTest, ClickInCodeBringsTheRenderedTextIntoTheMiddleOnlyWhenOutOfSight) {
+    TPlusMemo* memo = openFocused(numberedLines(400));
+    pressCtrl(Qt::Key_D);
+    const int h = view().viewport()->height();
+    ASSERT_GT(h, 100);
+    const auto sourceOf = [&](int line) {
+        return int(memo->Lines.Text().indexOf(QStringLiteral("line %1<").arg(line)));
+    };
+    const auto yOf = [&](int line) {
+        int x = 0, y = 0;
+        EXPECT_TRUE(view().DisplayPosToXy(view().FindDisplayPos(sourceOf(line), false), x, y));
+        return y;
+    };
+
+    // A real click on line 200 of the code.
+    memo->setFirstVisibleLine(195);
+    const long at = memo->bytePos(sourceOf(200) + 2);
+    const QPoint click(int(memo->SendScintilla(QsciScintilla::SCI_POINTXFROMPOSITION, 0UL, at)) + 1,
+                       int(memo->SendScintilla(QsciScintilla::SCI_POINTYFROMPOSITION, 0UL, at)) +
+                           4);
+    QTest::mouseClick(memo->viewport(), Qt::LeftButton, {}, click);
+    ASSERT_EQ(memo->SelStart(), sourceOf(200) + 2);
+    EXPECT_EQ(view().GetScrollPos(), yOf(200) - h / 2);
+    EXPECT_EQ(view().SelStart(), view().FindDisplayPos(sourceOf(200) + 2, false));
+    EXPECT_EQ(view().SelLength(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), memo);
+
+    const int p = view().GetScrollPos();
+    int lastInSight = 200;
+    while (yOf(lastInSight + 1) <= p + h - 20)
+        ++lastInSight;
+    const auto clickLine = [&](int line) {
+        memo->SetSelStart(sourceOf(line));
+        form->memoClick();
+    };
+    clickLine(lastInSight);
+    EXPECT_EQ(view().GetScrollPos(), p);
+    EXPECT_EQ(view().SelStart(), view().FindDisplayPos(sourceOf(lastInSight), false));
+    clickLine(lastInSight + 1); // within the bottom 20 pixels
+    EXPECT_EQ(view().GetScrollPos(), yOf(lastInSight + 1) - h / 2);
+    clickLine(150); // above the shown part
+    EXPECT_EQ(view().GetScrollPos(), yOf(150) - h / 2);
+
+    // A selection in the code selects its rendered text.
+    memo->SetSelStart(sourceOf(150));
+    memo->SetSelLength(6); // "line 1"
+    form->memoClick();
+    EXPECT_EQ(view().SelText(), "line 1");
+}
+
+// View to code: three words selected from right to left in the view select exactly their source
+// (an entity and a tag between them included), and the code gets the keyboard.
+TEST_F(SynchroTest, BackwardSelectionInTheViewSelectsItsSourceAndFocusesTheCode) {
+    TPlusMemo* memo =
+        openFocused("<html><body>\r\n<p>alpha <b>beta</b> gam&amp;ma\r\ndelta epsilon</p>\r\n");
+    pressCtrl(Qt::Key_D);
+    const QString shown = view().DocumentText();
+    const int first = int(shown.indexOf(QStringLiteral("beta")));
+    const int after = int(shown.indexOf(QStringLiteral(" epsilon")));
+    ASSERT_GE(first, 0);
+    ASSERT_GT(after, first);
+
+    QWidget* page = view().viewport();
+    QTest::mousePress(page, Qt::LeftButton, {}, viewPoint(view(), after));
+    QTest::mouseMove(page, viewPoint(view(), first));
+    QTest::mouseRelease(page, Qt::LeftButton, {}, viewPoint(view(), first));
+    ASSERT_EQ(view().SelLength(), first - after);
+
+    EXPECT_EQ(memo->SelText(), "beta</b> gam&amp;ma\r\ndelta");
+    EXPECT_EQ(QApplication::focusWidget(), memo);
+}
+
+TEST_F(SynchroTest, MouseUpInTheViewWhereNothingMapsLeavesTheCodeAlone) {
+    TPlusMemo* memo = openFocused("<p>shown</p>");
+    pressCtrl(Qt::Key_D);
+    memo->SetSelStart(3);
+    view().SetSelStart(view().DocumentText().size()); // past the last character: no source
+    form->htmlLite1MouseUp();
+    EXPECT_EQ(memo->SelStart(), 3);
+    EXPECT_EQ(memo->SelLength(), 0);
+}
