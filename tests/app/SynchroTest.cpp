@@ -308,3 +308,92 @@ TEST_F(SynchroTest, MouseUpInTheViewWhereNothingMapsLeavesTheCodeAlone) {
     EXPECT_EQ(memo->SelStart(), 3);
     EXPECT_EQ(memo->SelLength(), 0);
 }
+
+// Pages p0.html to p7.html, each with a link to the next.
+class SynchroHistoryTest : public SynchroTest {
+protected:
+    void SetUp() override {
+        SynchroTest::SetUp();
+        for (int i = 0; i < 8; ++i)
+            makeFile(QStringLiteral("site/p%1.html").arg(i),
+                     "<html><head><title>Page " + QByteArray::number(i) +
+                         "</title></head><body><p><a href=\"p" + QByteArray::number(i + 1) +
+                         ".html\">next</a></p></body></html>\r\n");
+    }
+    void followLink() {
+        const int link = int(view().DocumentText().indexOf(QStringLiteral("next")));
+        ASSERT_GE(link, 0);
+        QSignalSpy changes(&view(), &THTMLViewer::HistoryChange);
+        QTest::mouseClick(view().viewport(), Qt::LeftButton, {}, viewPoint(view(), link + 1));
+        ASSERT_TRUE(changes.wait(2000));
+    }
+    QStringList shownItems() const {
+        QStringList shown;
+        for (const QAction* item : form->historyItems)
+            if (item->isVisible())
+                shown << item->text() + (item->isChecked() ? QStringLiteral(" [x]") : QString());
+        return shown;
+    }
+    QString page(int i) const { return dir.filePath(QStringLiteral("site/p%1.html").arg(i)); }
+};
+
+TEST_F(SynchroHistoryTest, SevenFollowedLinksKeepSixPagesTheCurrentOneChecked) {
+    form->IniMemo(page(0));
+    showFocused();
+    pressCtrl(Qt::Key_D);
+    for (int i = 0; i < 7; ++i)
+        followLink();
+
+    EXPECT_TRUE(form->HistoryMenuItem->menuAction()->isVisible());
+    EXPECT_EQ(shownItems(),
+              QStringList({page(7) + "--Page 7 [x]", page(6) + "--Page 6", page(5) + "--Page 5",
+                           page(4) + "--Page 4", page(3) + "--Page 3", page(2) + "--Page 2"}));
+    EXPECT_TRUE(form->Action("BackButton")->isEnabled());
+    EXPECT_FALSE(form->Action("FwdButton")->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), &view());
+
+    form->Action("BackButton")->trigger();
+    EXPECT_EQ(view().HistoryIndex(), 1);
+    EXPECT_EQ(view().DocumentTitle(), "Page 6");
+    EXPECT_TRUE(form->historyItems[1]->isChecked());
+    EXPECT_FALSE(form->historyItems[0]->isChecked());
+    EXPECT_TRUE(form->Action("BackButton")->isEnabled());
+    EXPECT_TRUE(form->Action("FwdButton")->isEnabled());
+
+    form->historyItems[5]->trigger(); // the oldest page
+    EXPECT_EQ(view().HistoryIndex(), 5);
+    EXPECT_EQ(view().DocumentTitle(), "Page 2");
+    EXPECT_TRUE(form->historyItems[5]->isChecked());
+    EXPECT_FALSE(form->Action("BackButton")->isEnabled());
+    EXPECT_TRUE(form->Action("FwdButton")->isEnabled());
+    form->historyItems[5]->trigger(); // chosen again: it stays checked
+    EXPECT_TRUE(form->historyItems[5]->isChecked());
+
+    form->Action("FwdButton")->trigger();
+    EXPECT_EQ(view().HistoryIndex(), 4);
+    EXPECT_EQ(view().DocumentTitle(), "Page 3");
+}
+
+// With the view shown, a double click in the code of a modified file renders its unsaved text and
+// empties the history; with the view hidden it leaves the view alone.
+TEST_F(SynchroHistoryTest, DoubleClickRefreshOfAModifiedFileRendersItsTextAndEmptiesTheHistory) {
+    form->IniMemo(page(0));
+    TPlusMemo* memo = showFocused();
+    pressCtrl(Qt::Key_D);
+    followLink();
+    ASSERT_TRUE(form->HistoryMenuItem->menuAction()->isVisible());
+
+    memo->setFocus();
+    memo->SetSelStart(0);
+    memo->SetSelText("<p>unsaved words</p>");
+    doubleClick(memo->viewport(), QPoint(30, 5));
+    EXPECT_TRUE(view().DocumentText().contains("unsaved words"));
+    EXPECT_FALSE(form->HistoryMenuItem->menuAction()->isVisible());
+    EXPECT_TRUE(view().History().isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), memo);
+
+    pressCtrl(Qt::Key_D); // hidden
+    memo->SetSelText("<p>more</p>");
+    doubleClick(memo->viewport(), QPoint(30, 5));
+    EXPECT_FALSE(view().DocumentText().contains("more"));
+}
