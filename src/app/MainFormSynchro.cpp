@@ -45,8 +45,10 @@ QWidget* TMainForm::buildSynchroPane(QWidget* parent) {
     PanelSynchro->setFixedHeight(18);
     auto* ToolBar11 = new QToolBar(PanelSynchro);
     ToolBar11->setObjectName(QStringLiteral("ToolBar11"));
-    ToolBar11->setIconSize(QSize(14, 14));
-    ToolBar11->setContentsMargins(0, 0, 0, 0);
+    // The style's tool bar margins would squeeze the icons out of an 18-pixel strip.
+    ToolBar11->setIconSize(QSize(16, 16));
+    ToolBar11->setStyleSheet(QStringLiteral("QToolBar { border: 0; padding: 0; spacing: 2px; }"
+                                            "QToolButton { padding: 0; margin: 0; }"));
     const auto strip = [&](const char* name, Cmd cmd, const char* hint,
                            QStyle::StandardPixmap icon) {
         button(ToolBar11, name, cmd, QString::fromLatin1(hint), QString::fromLatin1(hint))
