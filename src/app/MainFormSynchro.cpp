@@ -142,8 +142,10 @@ void TMainForm::loadSynchroView() {
 }
 
 void TMainForm::memoDblClick() {
-    if (synchroViewShown())
-        loadSynchroView();
+    if (!synchroViewShown())
+        return;
+    loadSynchroView();
+    memoClick(); // the new rendering shows the code's selection, not the top of the page
 }
 
 void TMainForm::RefreshSynchro1Click() {

@@ -163,6 +163,7 @@ TEST_F(SynchroTest, DoubleClickInTheCodeSelectsTheWordAndRefreshesTheShownView) 
     doubleClick(memo->viewport(), QPoint(x + 2, y + 4));
     EXPECT_EQ(memo->SelText(), "beta");
     EXPECT_EQ(loads.size(), 1);
+    EXPECT_EQ(view().SelText(), "beta");
 }
 
 TEST_F(SynchroTest, ClickInCodeWithNoRenderedPositionEitherWayLeavesTheViewAlone) {
@@ -275,6 +276,12 @@ TEST_F(SynchroTest, ClickInCodeBringsTheRenderedTextIntoTheMiddleOnlyWhenOutOfSi
     memo->SetSelLength(6); // "line 1"
     form->memoClick();
     EXPECT_EQ(view().SelText(), "line 1");
+
+    // A refresh renders the page anew and keeps the code's selection in sight.
+    memo->SetSelStart(sourceOf(300));
+    memo->setFocus();
+    pressCtrl(Qt::Key_R);
+    EXPECT_EQ(view().GetScrollPos(), yOf(300) - h / 2);
 }
 
 // View to code: three words selected from right to left in the view select exactly their source
