@@ -54,6 +54,13 @@ caption { display: table-caption; text-align: center; }
 col { display: table-column; }
 colgroup { display: table-column-group; }
 img { display: inline-block; }
-input, select, button, textarea { display: inline-block; }
+br { display: block; }
+input, select, button, textarea { display: inline-block; vertical-align: middle; }
+input[type="hidden"], input[type="HIDDEN"], option, optgroup { display: none; }
+textarea { border: 1px inset #808080; padding: 2px; background-color: white; white-space: pre-wrap;
+           width: 12em; height: 3.6em; color: black; }
+button { border: 2px outset #C0C0C0; background-color: #E0E0E0; padding: 1px 6px; }
+fieldset { border: 2px groove #C0C0C0; margin: 0 2px; padding: 0.35em 0.6em 0.6em; }
+legend { padding: 0 2px; }
 )css";
 }

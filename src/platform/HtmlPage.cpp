@@ -2,6 +2,8 @@
 
 #include "platform/HtmlDefaultStyle.h"
 
+#include <QPainter>
+
 namespace {
 
 // The default style sheet is parsed once and shared, read only, by every page.
@@ -12,6 +14,42 @@ litehtml::context& sharedContext() {
         return c;
     }();
     return *context;
+}
+
+QRect borderBox(litehtml::element& el) {
+    const litehtml::position p = el.get_placement();
+    return QRect(p.x, p.y, p.width, p.height)
+        .adjusted(-el.content_margins_left(), -el.content_margins_top(), el.content_margins_right(),
+                  el.content_margins_bottom());
+}
+
+QRect measure(litehtml::element& el, std::unordered_map<const litehtml::element*, QRect>& out) {
+    QRect extent = borderBox(el);
+    for (size_t i = 0, n = el.get_children_count(); i < n; ++i)
+        extent |= measure(*el.get_child(int(i)), out);
+    out[&el] = extent;
+    return extent;
+}
+
+// Marks the children lying wholly outside `clip` as skipped, so the engine does not walk them
+// (drawing walks the whole tree several times otherwise); big containers are pruned in depth.
+void hideOutside(litehtml::element& el, const QRect& clip,
+                 const std::unordered_map<const litehtml::element*, QRect>& extents,
+                 std::vector<litehtml::element*>& hidden) {
+    for (size_t i = 0, n = el.get_children_count(); i < n; ++i) {
+        litehtml::element::ptr child = el.get_child(int(i));
+        auto it = extents.find(child.get());
+        if (it == extents.end())
+            continue;
+        if (!it->second.intersects(clip)) {
+            if (!child->skip()) {
+                child->skip(true);
+                hidden.push_back(child.get());
+            }
+        } else if (child->get_children_count() >= 8) {
+            hideOutside(*child, clip, extents, hidden);
+        }
+    }
 }
 
 } // namespace
@@ -42,6 +80,27 @@ void HtmlPage::layout(int width, int height) {
     layoutWidth = width;
     document->render(width);
     map.updateGeometry();
+    measureExtents();
+}
+
+void HtmlPage::measureExtents() {
+    extents.clear();
+    if (document && document->root())
+        measure(*document->root(), extents);
+}
+
+void HtmlPage::draw(QPainter& painter, const QRect& clip) {
+    if (!document || !document->root())
+        return;
+    std::vector<litehtml::element*> hidden;
+    // Positioned and floating boxes may lie outside their parents; a margin keeps small overhangs.
+    hideOutside(*document->root(), clip.adjusted(-64, -64, 64, 64), extents, hidden);
+    const litehtml::position area(clip.x(), clip.y(), clip.width(), clip.height());
+    container->painter = &painter;
+    document->draw(reinterpret_cast<litehtml::uint_ptr>(&painter), 0, 0, &area);
+    container->painter = nullptr;
+    for (litehtml::element* el : hidden)
+        el->skip(false);
 }
 
 int HtmlPage::width() const {
@@ -64,5 +123,6 @@ std::unique_ptr<HtmlPage> buildHtmlPage(QByteArray source, const QString& base, 
     page->layoutWidth = width;
     page->document->render(width);
     page->map.build(page->source, *page->document);
+    page->measureExtents();
     return page;
 }

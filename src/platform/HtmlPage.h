@@ -7,6 +7,9 @@
 #include <QString>
 
 #include <memory>
+#include <unordered_map>
+
+class QPainter;
 
 // A page built and laid out: its source, the engine's document drawn through its container, and
 // the map between its rendered characters and the source. Built on any thread, then used by one.
@@ -17,12 +20,19 @@ struct HtmlPage {
     std::shared_ptr<litehtml::document> document;
     HtmlTextMap map;
     int layoutWidth = 0;
+    // Each element's box united with its descendants' (document pixels), for drawing only what
+    // a paint exposes.
+    std::unordered_map<const litehtml::element*, QRect> extents;
 
     // Lays the page out for a viewport width (no work when the width is unchanged).
     void layout(int width, int height);
     int width() const;
     int height() const;
     QString title() const { return container->title(); }
+    // Draws the part of the page inside `clip` (document pixels) with a painter translated to
+    // document coordinates.
+    void draw(QPainter& painter, const QRect& clip);
+    void measureExtents();
 };
 
 // Server blocks ("<?php ... ?>") are neither run nor shown: the parser sees each as a comment.

@@ -320,6 +320,17 @@ void HtmlTextMap::updateGeometry() {
             run.rect = QRect(previous.right() + 1, previous.top(), 0, previous.height());
         previous = run.rect;
     }
+    byTop_.clear();
+    byTop_.reserve(runs_.size());
+    tallestRun_ = 0;
+    for (size_t i = 0; i < runs_.size(); ++i) {
+        const Run& run = runs_[i];
+        if (!run.placed && run.rect.width() == 0 && run.element->is_white_space())
+            continue;
+        byTop_.emplace_back(run.rect.top(), int(i));
+        tallestRun_ = std::max(tallestRun_, run.rect.height());
+    }
+    std::sort(byTop_.begin(), byTop_.end());
 }
 
 int HtmlTextMap::sourceOf(int display) const {
@@ -367,31 +378,35 @@ bool HtmlTextMap::charRect(int display, QRect& rect) const {
 }
 
 int HtmlTextMap::hitTest(QPoint pt) const {
-    if (runs_.empty())
+    if (byTop_.empty())
         return 0;
-    // The nearest run: first by vertical distance, then by horizontal.
+    // The nearest run: first by vertical distance, then by horizontal. Runs near the point's
+    // height are looked at first; the whole page only when none is near.
     long best = -1;
     long bestDy = 0, bestDx = 0;
-    for (size_t i = 0; i < runs_.size(); ++i) {
-        const QRect& r = runs_[i].rect;
-        if (!runs_[i].placed && r.width() == 0 && runs_[i].element->is_white_space())
-            continue;
+    const auto consider = [&](int i) {
+        const QRect& r = runs_[size_t(i)].rect;
         const long dy = pt.y() < r.top()      ? r.top() - pt.y()
                         : pt.y() > r.bottom() ? pt.y() - r.bottom()
                                               : 0;
         const long dx = pt.x() < r.left()    ? r.left() - pt.x()
                         : pt.x() > r.right() ? pt.x() - r.right()
                                              : 0;
-        if (best < 0 || dy < bestDy || (dy == bestDy && dx < bestDx)) {
-            best = long(i);
+        if (best < 0 || dy < bestDy || (dy == bestDy && dx < bestDx) ||
+            (dy == bestDy && dx == bestDx && i < best)) {
+            best = i;
             bestDy = dy;
             bestDx = dx;
-            if (dy == 0 && dx == 0)
-                break;
         }
-    }
-    if (best < 0)
-        return 0;
+    };
+    constexpr int kNear = 400;
+    auto from = std::lower_bound(byTop_.begin(), byTop_.end(),
+                                 std::make_pair(pt.y() - tallestRun_ - kNear, -1));
+    for (auto it = from; it != byTop_.end() && it->first <= pt.y() + kNear; ++it)
+        consider(it->second);
+    if (best < 0 || bestDy > kNear)
+        for (const auto& entry : byTop_)
+            consider(entry.second);
     const Run& run = runs_[size_t(best)];
     // The character boundary nearest the point.
     int offset = 0;

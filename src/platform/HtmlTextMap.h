@@ -65,4 +65,6 @@ private:
     std::vector<int> sourceOfDisplay_;
     std::vector<std::pair<int, int>> bySource_; // (source, display), sorted
     std::vector<Run> runs_;
+    std::vector<std::pair<int, int>> byTop_; // (top, run), sorted: hit tests look near a point
+    int tallestRun_ = 0;
 };

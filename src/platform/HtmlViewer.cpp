@@ -1,6 +1,7 @@
 #include "platform/HtmlViewer.h"
 
 #include "platform/HtmlPage.h"
+#include "platform/HtmlPageBuilder.h"
 #include "platform/TextFile.h"
 
 #include <QApplication>
@@ -23,6 +24,13 @@ struct HtmlHistoryEntry {
 
 namespace {
 
+// What the history keeps of a page: a file is read again when it is shown again.
+HtmlHistoryEntry historyEntry(HtmlHistoryEntry entry) {
+    if (!entry.path.isEmpty())
+        entry.source.clear();
+    return entry;
+}
+
 QString folderOf(const QString& path) {
     return QFileInfo(path).absolutePath() + u'/';
 }
@@ -36,8 +44,13 @@ bool isWebLink(const QUrl& url) {
 } // namespace
 
 struct THTMLViewer::Impl {
-    std::unique_ptr<HtmlPage> page;
-    HtmlHistoryEntry current;
+    std::shared_ptr<HtmlPage> page;
+    HtmlHistoryEntry current; // the page shown
+    HtmlHistoryEntry loading; // the page being built
+    int generation = 0;       // of the latest load
+    int shownGeneration = 0;  // of the page shown
+    bool historyChangePending = false;
+    QString pendingFragment;
     bool currentInHistory = false;
     QList<HtmlHistoryEntry> history;
     int historyIndex = -1;
@@ -49,6 +62,7 @@ struct THTMLViewer::Impl {
     std::function<void(const QUrl&)> openUrl = [](const QUrl& url) {
         QDesktopServices::openUrl(url);
     };
+    HtmlPageBuilder builder; // last: its thread stops before the rest goes
 };
 
 THTMLViewer::THTMLViewer(QWidget* parent)
@@ -57,6 +71,9 @@ THTMLViewer::THTMLViewer(QWidget* parent)
     viewport()->setMouseTracking(true);
     viewport()->setCursor(Qt::IBeamCursor);
     viewport()->setAutoFillBackground(false);
+    // A scroll bar that came and went with the page's height would change the width and lay a
+    // large page out again on the GUI thread.
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     verticalScrollBar()->setSingleStep(20);
     horizontalScrollBar()->setSingleStep(20);
 }
@@ -92,13 +109,13 @@ bool THTMLViewer::loadFile(const QString& path) {
     entry.name = entry.path = path;
     entry.base = folderOf(path);
     if (!read) {
+        // Nothing to build: say why in place of the page.
+        d->shownGeneration = ++d->generation;
+        d->builder.dispose(std::move(d->page));
         d->page.reset();
         d->current = entry;
         d->message = read.message();
-        clearSelection();
-        updateScrollBars();
-        viewport()->update();
-        emit Loaded();
+        finishLoad();
         return false;
     }
     entry.source = std::move(loaded.utf8Crlf);
@@ -107,20 +124,52 @@ bool THTMLViewer::loadFile(const QString& path) {
 }
 
 void THTMLViewer::showPage(HtmlHistoryEntry entry) {
-    d->message.clear();
-    d->page = buildHtmlPage(entry.source, entry.base, viewport()->width(), viewport()->height());
-    d->page->path = entry.path;
+    const int generation = ++d->generation;
+    d->loading = std::move(entry);
+    d->builder.request(
+        d->loading.source, d->loading.base, viewport()->width(), viewport()->height(),
+        [this, generation](std::shared_ptr<HtmlPage> page) {
+            QMetaObject::invokeMethod(
+                this,
+                [this, generation, page]() mutable { pageBuilt(generation, std::move(page)); },
+                Qt::QueuedConnection);
+        });
+}
+
+void THTMLViewer::pageBuilt(int generation, std::shared_ptr<HtmlPage> page) {
+    if (generation != d->generation) {
+        d->builder.dispose(std::move(page)); // a newer load superseded it
+        return;
+    }
+    d->shownGeneration = generation;
+    d->builder.dispose(std::move(d->page));
+    d->page = std::move(page);
+    d->page->path = d->loading.path;
     d->page->container->onAnchor = [this](const QString& url) {
         // The engine is inside its own call; leave it before the page may be replaced.
         QTimer::singleShot(0, this, [this, url] { followLink(url); });
     };
-    entry.title = d->page->title();
-    d->current = std::move(entry);
+    d->page->layout(viewport()->width(), viewport()->height());
+    d->current = std::move(d->loading);
+    d->current.title = d->page->title();
+    d->message.clear();
+    finishLoad();
+}
+
+void THTMLViewer::finishLoad() {
     clearSelection();
     updateScrollBars();
     verticalScrollBar()->setValue(0);
     horizontalScrollBar()->setValue(0);
+    if (!d->pendingFragment.isEmpty())
+        scrollToFragment(std::exchange(d->pendingFragment, QString()));
     viewport()->update();
+    if (d->historyChangePending) {
+        d->historyChangePending = false;
+        if (d->historyIndex >= 0 && d->historyIndex < d->history.size())
+            d->history[d->historyIndex].title = d->current.title;
+        emit HistoryChange();
+    }
     emit Loaded();
 }
 
@@ -155,17 +204,19 @@ void THTMLViewer::followLink(const QString& link) {
     // Forward pages are dropped when a new page is followed, as browsers do.
     if (d->historyIndex > 0)
         d->history.erase(d->history.begin(), d->history.begin() + d->historyIndex);
-    if (!d->currentInHistory && (d->page || !d->current.name.isEmpty()))
-        d->history.prepend(d->current);
-    loadFile(path);
-    d->history.prepend(d->current);
+    if (!d->currentInHistory && !d->current.name.isEmpty())
+        d->history.prepend(historyEntry(d->current));
+    HtmlHistoryEntry followed;
+    followed.name = followed.path = path;
+    followed.base = folderOf(path);
+    d->history.prepend(followed);
     while (d->history.size() > std::max(1, d->historyMax))
         d->history.removeLast();
     d->historyIndex = 0;
     d->currentInHistory = true;
-    if (!fragment.isEmpty())
-        scrollToFragment(fragment);
-    emit HistoryChange();
+    d->pendingFragment = fragment;
+    d->historyChangePending = true;
+    loadFile(path);
 }
 
 void THTMLViewer::scrollToFragment(const QString& name) {
@@ -233,13 +284,11 @@ void THTMLViewer::SetHistoryIndex(int index) {
     HtmlHistoryEntry entry = d->history[index];
     d->historyIndex = index;
     d->currentInHistory = true;
-    if (!entry.path.isEmpty()) {
+    d->historyChangePending = true;
+    if (!entry.path.isEmpty())
         loadFile(entry.path);
-        d->history[index].title = d->current.title;
-    } else {
+    else
         showPage(std::move(entry));
-    }
-    emit HistoryChange();
 }
 
 int THTMLViewer::FindDisplayPos(int sourcePos, bool prev) const {
@@ -309,7 +358,13 @@ void THTMLViewer::CopyToClipboard() const {
         QApplication::clipboard()->setText(text);
 }
 
-void THTMLViewer::WaitForLoad() {}
+void THTMLViewer::WaitForLoad() {
+    // Once the builder is idle, the latest page is among the posted calls.
+    for (int round = 0; round < 2 && d->shownGeneration != d->generation; ++round) {
+        d->builder.waitIdle();
+        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    }
+}
 
 QPoint THTMLViewer::documentPoint(QPoint viewportPoint) const {
     return viewportPoint + QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value());
@@ -343,10 +398,7 @@ void THTMLViewer::paintEvent(QPaintEvent* event) {
     const QPoint offset = documentPoint(QPoint());
     p.translate(-offset);
     const QRect exposed = event->rect().translated(offset);
-    litehtml::position clip(exposed.x(), exposed.y(), exposed.width(), exposed.height());
-    d->page->container->painter = &p;
-    d->page->document->draw(reinterpret_cast<litehtml::uint_ptr>(&p), 0, 0, &clip);
-    d->page->container->painter = nullptr;
+    d->page->draw(p, exposed);
     paintSelection(p, exposed);
 }
 

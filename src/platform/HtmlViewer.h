@@ -10,6 +10,7 @@
 class QPainter;
 class QUrl;
 struct HtmlHistoryEntry;
+struct HtmlPage;
 
 // A rendered web page that knows, for every character it shows, the source position it came from
 // (in the editor's units: a line break counts two). Loading never runs scripts and never fetches
@@ -71,7 +72,8 @@ public:
 signals:
     void HistoryChange();
     void MouseUp(Qt::MouseButton button);
-    // Emitted when a load has been laid out and shown.
+    // Emitted when a load has been laid out and shown. Loads build off the GUI thread; until then
+    // every query answers for the page still shown.
     void Loaded();
 
 protected:
@@ -87,6 +89,8 @@ protected:
 private:
     bool loadFile(const QString& path);
     void showPage(HtmlHistoryEntry entry);
+    void pageBuilt(int generation, std::shared_ptr<HtmlPage> page);
+    void finishLoad();
     void followLink(const QString& link);
     void scrollToFragment(const QString& name);
     void clearSelection();

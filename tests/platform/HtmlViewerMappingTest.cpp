@@ -115,6 +115,7 @@ TEST(HtmlViewerSelection, ThreeWordsSelectedBackwardsMapToTheirSource) {
     view.resize(600, 400);
     const QString source = QStringLiteral("<p>Some <b>bold</b> text &amp; more words here</p>");
     view.LoadStrings({source}, QStringLiteral("/tmp/"));
+    view.WaitForLoad();
     const QString text = view.DocumentText();
     ASSERT_EQ(text, QStringLiteral("Some bold text & more words here"));
     QSignalSpy mouseUp(&view, &THTMLViewer::MouseUp);
@@ -138,6 +139,7 @@ TEST(HtmlViewerSelection, SettersSelectAndCopy) {
     THTMLViewer view;
     view.resize(600, 400);
     view.LoadStrings({QStringLiteral("<p>alpha beta</p>")}, QStringLiteral("/tmp/"));
+    view.WaitForLoad();
     view.SetSelStart(6);
     view.SetSelLength(4);
     EXPECT_EQ(view.SelText(), QStringLiteral("beta"));
@@ -146,6 +148,23 @@ TEST(HtmlViewerSelection, SettersSelectAndCopy) {
     view.setFocus();
     QTest::keyClick(&view, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("ha "));
+}
+
+TEST(HtmlViewerLoading, BuildsOffTheGuiThreadAndANewLoadSupersedesTheLast) {
+    THTMLViewer view;
+    view.resize(400, 300);
+    QSignalSpy loaded(&view, &THTMLViewer::Loaded);
+    QStringList big;
+    for (int i = 0; i < 2000; ++i)
+        big << QStringLiteral("<p>paragraph %1 of the first page</p>").arg(i);
+    view.LoadStrings(big, QStringLiteral("/tmp/"));
+    view.LoadStrings({QStringLiteral("<p>second</p>")}, QStringLiteral("/tmp/"));
+    EXPECT_TRUE(view.DocumentText().isEmpty()) << "the page arrives through the event loop";
+    view.WaitForLoad();
+    EXPECT_EQ(view.DocumentText(), QStringLiteral("second"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(loaded.count(), 1);
+    EXPECT_EQ(view.DocumentText(), QStringLiteral("second"));
 }
 
 } // namespace
