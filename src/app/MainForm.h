@@ -358,6 +358,7 @@ private:
     // Changed only by the Synchro View command; the no-document state hides the view without it.
     bool synchroShown_ = false;
     bool synchroPaneSized_ = false;
+    bool followCodeWhenLoaded_ = false;
     int saveFilterIndex_ = 1;
     QWidget* BlankPanel_ = nullptr;
 };

@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -68,6 +69,10 @@ QWidget* TMainForm::buildSynchroPane(QWidget* parent) {
     htmlLite1->SetHistoryMaxCount(6);
     connect(htmlLite1, &THTMLViewer::MouseUp, this, &TMainForm::htmlLite1MouseUp);
     connect(htmlLite1, &THTMLViewer::HistoryChange, this, &TMainForm::htmlLite1HistoryChange);
+    connect(htmlLite1, &THTMLViewer::Loaded, this, [this] {
+        if (std::exchange(followCodeWhenLoaded_, false))
+            memoClick();
+    });
 
     auto* pane = new QVBoxLayout(PanelHtmlViewer);
     pane->setContentsMargins(0, 0, 0, 0);
@@ -130,6 +135,8 @@ void TMainForm::loadSynchroView() {
     if (!memo)
         return;
     const QString path = page->Hint();
+    // Once rendered, the page shows the code's selection rather than its top.
+    followCodeWhenLoaded_ = true;
     if (memo->Tag() == doFile && !memo->Modified()) {
         htmlLite1->LoadFromFile(path);
         return;
@@ -142,10 +149,8 @@ void TMainForm::loadSynchroView() {
 }
 
 void TMainForm::memoDblClick() {
-    if (!synchroViewShown())
-        return;
-    loadSynchroView();
-    memoClick(); // the new rendering shows the code's selection, not the top of the page
+    if (synchroViewShown())
+        loadSynchroView();
 }
 
 void TMainForm::RefreshSynchro1Click() {

@@ -142,25 +142,30 @@ TEST_F(SynchroTest, RefreshRendersOnlyWhileTheViewIsShown) {
     EXPECT_EQ(loads.size(), 0);
 
     form->ViewDesignView1Click();
+    view().WaitForLoad();
     EXPECT_EQ(loads.size(), 1);
     EXPECT_EQ(historyChanges.size(), 0); // a saved file keeps the history
     memo->SetSelText("X");
     pressCtrl(Qt::Key_R);
+    view().WaitForLoad();
     EXPECT_EQ(loads.size(), 2);
     EXPECT_EQ(historyChanges.size(), 1);
     form->Action("BtnSynchroRefresh")->trigger();
+    view().WaitForLoad();
     EXPECT_EQ(loads.size(), 3);
 }
 
 TEST_F(SynchroTest, DoubleClickInTheCodeSelectsTheWordAndRefreshesTheShownView) {
     TPlusMemo* memo = openFocused("<p>alpha beta</p>\r\n");
     form->ViewDesignView1Click();
+    view().WaitForLoad();
     QSignalSpy loads(&view(), &THTMLViewer::Loaded);
     const int x =
         int(memo->SendScintilla(QsciScintilla::SCI_POINTXFROMPOSITION, 0UL, memo->bytePos(12)));
     const int y =
         int(memo->SendScintilla(QsciScintilla::SCI_POINTYFROMPOSITION, 0UL, memo->bytePos(12)));
     doubleClick(memo->viewport(), QPoint(x + 2, y + 4));
+    view().WaitForLoad();
     EXPECT_EQ(memo->SelText(), "beta");
     EXPECT_EQ(loads.size(), 1);
     EXPECT_EQ(view().SelText(), "beta");
@@ -201,6 +206,7 @@ TEST_F(SynchroTest, SavingClearsTheHistoryOfTheShownViewOnly) {
     EXPECT_EQ(historyChanges.size(), 0);
 
     pressCtrl(Qt::Key_D);
+    view().WaitForLoad();
     memo->SetSelText("y");
     pressCtrl(Qt::Key_S);
     EXPECT_FALSE(memo->Modified());
@@ -231,6 +237,7 @@ QByteArray numberedLines(int count) {
 TEST_F(SynchroTest, ClickInCodeBringsTheRenderedTextIntoTheMiddleOnlyWhenOutOfSight) {
     TPlusMemo* memo = openFocused(numberedLines(400));
     pressCtrl(Qt::Key_D);
+    view().WaitForLoad();
     const int h = view().viewport()->height();
     ASSERT_GT(h, 100);
     const auto sourceOf = [&](int line) {
@@ -257,7 +264,7 @@ TEST_F(SynchroTest, ClickInCodeBringsTheRenderedTextIntoTheMiddleOnlyWhenOutOfSi
 
     const int p = view().GetScrollPos();
     int lastInSight = 200;
-    while (yOf(lastInSight + 1) <= p + h - 20)
+    while (lastInSight < 399 && yOf(lastInSight + 1) <= p + h - 20)
         ++lastInSight;
     const auto clickLine = [&](int line) {
         memo->SetSelStart(sourceOf(line));
@@ -281,6 +288,7 @@ TEST_F(SynchroTest, ClickInCodeBringsTheRenderedTextIntoTheMiddleOnlyWhenOutOfSi
     memo->SetSelStart(sourceOf(300));
     memo->setFocus();
     pressCtrl(Qt::Key_R);
+    view().WaitForLoad();
     EXPECT_EQ(view().GetScrollPos(), yOf(300) - h / 2);
 }
 
@@ -290,6 +298,7 @@ TEST_F(SynchroTest, BackwardSelectionInTheViewSelectsItsSourceAndFocusesTheCode)
     TPlusMemo* memo =
         openFocused("<html><body>\r\n<p>alpha <b>beta</b> gam&amp;ma\r\ndelta epsilon</p>\r\n");
     pressCtrl(Qt::Key_D);
+    view().WaitForLoad();
     const QString shown = view().DocumentText();
     const int first = int(shown.indexOf(QStringLiteral("beta")));
     const int after = int(shown.indexOf(QStringLiteral(" epsilon")));
@@ -309,6 +318,7 @@ TEST_F(SynchroTest, BackwardSelectionInTheViewSelectsItsSourceAndFocusesTheCode)
 TEST_F(SynchroTest, MouseUpInTheViewWhereNothingMapsLeavesTheCodeAlone) {
     TPlusMemo* memo = openFocused("<p>shown</p>");
     pressCtrl(Qt::Key_D);
+    view().WaitForLoad();
     memo->SetSelStart(3);
     view().SetSelStart(view().DocumentText().size()); // past the last character: no source
     form->htmlLite1MouseUp();
@@ -348,6 +358,7 @@ TEST_F(SynchroHistoryTest, SevenFollowedLinksKeepSixPagesTheCurrentOneChecked) {
     form->IniMemo(page(0));
     showFocused();
     pressCtrl(Qt::Key_D);
+    view().WaitForLoad();
     for (int i = 0; i < 7; ++i)
         followLink();
 
@@ -360,6 +371,7 @@ TEST_F(SynchroHistoryTest, SevenFollowedLinksKeepSixPagesTheCurrentOneChecked) {
     EXPECT_EQ(QApplication::focusWidget(), &view());
 
     form->Action("BackButton")->trigger();
+    view().WaitForLoad();
     EXPECT_EQ(view().HistoryIndex(), 1);
     EXPECT_EQ(view().DocumentTitle(), "Page 6");
     EXPECT_TRUE(form->historyItems[1]->isChecked());
@@ -368,15 +380,18 @@ TEST_F(SynchroHistoryTest, SevenFollowedLinksKeepSixPagesTheCurrentOneChecked) {
     EXPECT_TRUE(form->Action("FwdButton")->isEnabled());
 
     form->historyItems[5]->trigger(); // the oldest page
+    view().WaitForLoad();
     EXPECT_EQ(view().HistoryIndex(), 5);
     EXPECT_EQ(view().DocumentTitle(), "Page 2");
     EXPECT_TRUE(form->historyItems[5]->isChecked());
     EXPECT_FALSE(form->Action("BackButton")->isEnabled());
     EXPECT_TRUE(form->Action("FwdButton")->isEnabled());
     form->historyItems[5]->trigger(); // chosen again: it stays checked
+    view().WaitForLoad();
     EXPECT_TRUE(form->historyItems[5]->isChecked());
 
     form->Action("FwdButton")->trigger();
+    view().WaitForLoad();
     EXPECT_EQ(view().HistoryIndex(), 4);
     EXPECT_EQ(view().DocumentTitle(), "Page 3");
 }
@@ -387,6 +402,7 @@ TEST_F(SynchroHistoryTest, DoubleClickRefreshOfAModifiedFileRendersItsTextAndEmp
     form->IniMemo(page(0));
     TPlusMemo* memo = showFocused();
     pressCtrl(Qt::Key_D);
+    view().WaitForLoad();
     followLink();
     ASSERT_TRUE(form->HistoryMenuItem->menuAction()->isVisible());
 
@@ -394,6 +410,7 @@ TEST_F(SynchroHistoryTest, DoubleClickRefreshOfAModifiedFileRendersItsTextAndEmp
     memo->SetSelStart(0);
     memo->SetSelText("<p>unsaved words</p>");
     doubleClick(memo->viewport(), QPoint(30, 5));
+    view().WaitForLoad();
     EXPECT_TRUE(view().DocumentText().contains("unsaved words"));
     EXPECT_FALSE(form->HistoryMenuItem->menuAction()->isVisible());
     EXPECT_TRUE(view().History().isEmpty());
