@@ -65,6 +65,7 @@ QWidget* TMainForm::buildSynchroPane(QWidget* parent) {
 
     htmlLite1 = new THTMLViewer(PanelHtmlViewer);
     htmlLite1->setObjectName(QStringLiteral("htmlLite1"));
+    htmlLite1->setAccessibleName(QStringLiteral("Synchro View"));
     htmlLite1->setFrameShape(QFrame::StyledPanel);
     htmlLite1->SetHistoryMaxCount(6);
     connect(htmlLite1, &THTMLViewer::MouseUp, this, &TMainForm::htmlLite1MouseUp);
