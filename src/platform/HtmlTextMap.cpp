@@ -419,6 +419,17 @@ int HtmlTextMap::hitTest(QPoint pt) const {
     return run.displayStart + offset;
 }
 
+std::vector<int> HtmlTextMap::lineStarts() const {
+    std::vector<int> starts;
+    for (size_t i = 1; i < runs_.size(); ++i) {
+        const Run& run = runs_[i];
+        if (run.rect.top() > runs_[i - 1].rect.bottom() && text_[run.displayStart] != u'\n' &&
+            text_[run.displayStart - 1] != u'\n')
+            starts.push_back(run.displayStart);
+    }
+    return starts;
+}
+
 QString HtmlTextMap::copyText(int from, int to) const {
     from = std::clamp(from, 0, length());
     to = std::clamp(to, from, length());

@@ -57,6 +57,9 @@ public:
     int runAt(int display) const;
     // Rendered text of [from, to), with line breaks where the page breaks lines.
     QString copyText(int from, int to) const;
+    // Rendered positions whose character starts a new line on the page (the previous one is on a
+    // line above and is not itself a line break), in order.
+    std::vector<int> lineStarts() const;
     // Left edge of the character at `offset` within a run (offset may equal the run's length).
     int xInRun(const Run& run, int offset) const;
 

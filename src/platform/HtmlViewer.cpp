@@ -2,6 +2,7 @@
 
 #include "platform/HtmlPage.h"
 #include "platform/HtmlPageBuilder.h"
+#include "platform/HtmlViewerAccessible.h"
 #include "platform/TextFile.h"
 
 #include <QApplication>
@@ -13,6 +14,8 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QTimer>
+
+#include <optional>
 
 struct HtmlHistoryEntry {
     QString name;  // the file, or the base folder of a text handed in
@@ -58,7 +61,8 @@ struct THTMLViewer::Impl {
     int selStart = 0, selLength = 0;
     bool selecting = false;
     QPoint pressPos;
-    QString message; // why nothing is shown
+    QString message;                                    // why nothing is shown
+    mutable std::optional<std::vector<int>> lineStarts; // of the page shown, when asked for
     std::function<void(const QUrl&)> openUrl = [](const QUrl& url) {
         QDesktopServices::openUrl(url);
     };
@@ -67,6 +71,7 @@ struct THTMLViewer::Impl {
 
 THTMLViewer::THTMLViewer(QWidget* parent)
     : QAbstractScrollArea(parent), d(std::make_unique<Impl>()) {
+    HtmlViewerAccessible::install();
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setMouseTracking(true);
     viewport()->setCursor(Qt::IBeamCursor);
@@ -157,6 +162,7 @@ void THTMLViewer::pageBuilt(int generation, std::shared_ptr<HtmlPage> page) {
 }
 
 void THTMLViewer::finishLoad() {
+    d->lineStarts.reset();
     clearSelection();
     updateScrollBars();
     verticalScrollBar()->setValue(0);
@@ -170,6 +176,7 @@ void THTMLViewer::finishLoad() {
             d->history[d->historyIndex].title = d->current.title;
         emit HistoryChange();
     }
+    HtmlViewerAccessible::pageChanged(this);
     emit Loaded();
 }
 
@@ -329,12 +336,14 @@ void THTMLViewer::SetSelStart(int pos) {
     d->selStart = std::clamp(pos, 0, length);
     d->selLength = 0;
     viewport()->update();
+    HtmlViewerAccessible::selectionChanged(this);
 }
 
 void THTMLViewer::SetSelLength(int length) {
     const int total = d->page ? d->page->map.length() : 0;
     d->selLength = std::clamp(d->selStart + length, 0, total) - d->selStart;
     viewport()->update();
+    HtmlViewerAccessible::selectionChanged(this);
 }
 
 int THTMLViewer::CaretPos() const {
@@ -364,6 +373,32 @@ void THTMLViewer::WaitForLoad() {
         d->builder.waitIdle();
         QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
     }
+}
+
+QRect THTMLViewer::CharacterRect(int displayPos) const {
+    QRect r;
+    if (!d->page || !d->page->map.charRect(displayPos, r))
+        return {};
+    return r.translated(-documentPoint(QPoint()));
+}
+
+int THTMLViewer::DisplayPosAt(const QPoint& viewportPoint) const {
+    return d->page ? d->page->map.hitTest(documentPoint(viewportPoint)) : 0;
+}
+
+const std::vector<int>& THTMLViewer::LineStarts() const {
+    if (!d->lineStarts)
+        d->lineStarts = d->page ? d->page->map.lineStarts() : std::vector<int>();
+    return *d->lineStarts;
+}
+
+void THTMLViewer::ScrollToDisplayPos(int displayPos) {
+    int x, y;
+    if (!DisplayPosToXy(displayPos, x, y))
+        return;
+    const int top = GetScrollPos(), h = viewport()->height();
+    if (y < top || y > top + h - 20)
+        SetScrollPos(y - h / 2);
 }
 
 QPoint THTMLViewer::documentPoint(QPoint viewportPoint) const {
@@ -486,6 +521,7 @@ void THTMLViewer::mouseReleaseEvent(QMouseEvent* event) {
         d->selecting = false;
         const QPoint vp = event->position().toPoint();
         const QPoint pt = documentPoint(vp);
+        HtmlViewerAccessible::selectionChanged(this);
         litehtml::position::vector redraw;
         // A click (not a drag) on a link follows it.
         const bool click = (vp - d->pressPos).manhattanLength() < QApplication::startDragDistance();
