@@ -91,14 +91,17 @@ void mapDecodedToRaw(const char* dec, size_t dn, const char* raw, size_t rn, int
                 ++e;
             if (e < rn && raw[e] == ';')
                 ++e;
+            // An "&" the parser kept as it is (no entity by that name) is an ordinary character.
+            const bool literal = dc == '&' && continues(dec, d + 1, dn, raw, r + 1, rn);
             bool done = false;
-            for (size_t end = e; end > r + 1 && !done; --end) {
+            // The shortest entity is three characters ("&lt" without its semicolon); one that
+            // decodes to one character is tried before one of two (a few decode to two).
+            for (int k = 1; k <= 2 && !literal && !done; ++k) {
                 size_t d2 = d;
-                for (int k = 1; k <= 2 && !done; ++k) {
-                    if (d2 >= dn)
-                        break;
+                for (int i = 0; i < k && d2 < dn; ++i)
                     d2 += size_t(codePointLength(static_cast<unsigned char>(dec[d2])));
-                    d2 = std::min(d2, dn);
+                d2 = std::min(d2, dn);
+                for (size_t end = e; end >= r + 3 && !done; --end) {
                     if (continues(dec, d2, dn, raw, end, rn)) {
                         advance(d2);
                         r = end;

@@ -23,6 +23,8 @@ void PrintTo(const MappingCase& c, std::ostream* os) {
 const MappingCase kMappingCases[] = {
     {"Entities", "<p>Fish &amp; chips, &eacute;t&eacute; &#169; &#x263A; &copy end</p>",
      "Fish & chips, été © ☺ © end"},
+    {"AmpersandsThatAreNoEntities", "<p>a &am; b &amp c &notit; d &#;</p>",
+     "a &am; b & c \u00acit; d &#;"},
     {"WhiteSpace", "<p>  one   two\r\n\tthree  </p>", "one two three "},
     {"NestedTables",
      "<table border=1><tr><td>a<table><tr><td>b</td><td>c</td></tr></table></td>\r\n"
