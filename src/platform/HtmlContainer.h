@@ -49,6 +49,8 @@ public:
     HtmlFont* font(litehtml::uint_ptr handle) const;
     std::function<void(const QString& url)> onAnchor;
     QString cursor;
+    // The page's link colour (BODY's link attribute), handed from the body to its links.
+    std::string linkColor;
     // The painter the page is being drawn with (clipping needs it between draw calls).
     QPainter* painter = nullptr;
 

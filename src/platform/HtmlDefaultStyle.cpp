@@ -54,6 +54,9 @@ caption { display: table-caption; text-align: center; }
 col { display: table-column; }
 colgroup { display: table-column-group; }
 img { display: inline-block; }
+center table, table[align="center"], table[align="CENTER"] { margin-left: auto; margin-right: auto; }
+table[align="right"], table[align="RIGHT"], img[align="right"], img[align="RIGHT"] { float: right; }
+table[align="left"], table[align="LEFT"], img[align="left"], img[align="LEFT"] { float: left; }
 br { display: block; }
 input, select, button, textarea { display: inline-block; vertical-align: middle; }
 input[type="hidden"], input[type="HIDDEN"], option, optgroup { display: none; }

@@ -2,6 +2,7 @@
 
 #include "platform/HtmlContainer.h"
 
+#include <el_anchor.h>
 #include <el_body.h>
 #include <el_image.h>
 #include <el_table.h>
@@ -44,11 +45,14 @@ litehtml::element::ptr ancestorTable(const litehtml::element& el) {
     return nullptr;
 }
 
-// The presentational attributes of BODY: colours and the background picture.
+// The presentational attributes of BODY: colours and the background picture. Its link colour
+// reaches the links through the container (they are parsed after it).
 class HtmlBody final : public litehtml::el_body {
 public:
-    using el_body::el_body;
+    HtmlBody(const std::shared_ptr<litehtml::document>& doc, HtmlContainer& container)
+        : el_body(doc), container_(container) {}
     void parse_attributes() override {
+        container_.linkColor = attr(*this, "link");
         if (const char* v = get_attr("bgcolor"))
             m_style.add_property("background-color", v, nullptr, false, this);
         if (const char* v = get_attr("text"))
@@ -58,6 +62,23 @@ public:
                                  nullptr, false, this);
         el_body::parse_attributes();
     }
+
+private:
+    HtmlContainer& container_;
+};
+
+class HtmlAnchor final : public litehtml::el_anchor {
+public:
+    HtmlAnchor(const std::shared_ptr<litehtml::document>& doc, HtmlContainer& container)
+        : el_anchor(doc), container_(container) {}
+    void parse_attributes() override {
+        if (get_attr("href") && !container_.linkColor.empty())
+            m_style.add_property("color", container_.linkColor.c_str(), nullptr, false, this);
+        el_anchor::parse_attributes();
+    }
+
+private:
+    HtmlContainer& container_;
 };
 
 // TABLE's border draws the table's frame (and the cells' frames, see HtmlCell).
@@ -287,7 +308,9 @@ std::shared_ptr<litehtml::element> createHtmlElement(const char* tag,
                                                      const std::shared_ptr<litehtml::document>& doc,
                                                      HtmlContainer& container) {
     if (same(tag, "body"))
-        return std::make_shared<HtmlBody>(doc);
+        return std::make_shared<HtmlBody>(doc, container);
+    if (same(tag, "a"))
+        return std::make_shared<HtmlAnchor>(doc, container);
     if (same(tag, "table"))
         return std::make_shared<HtmlTable>(doc);
     if (same(tag, "td") || same(tag, "th"))
