@@ -127,6 +127,23 @@ public:
     }
 };
 
+// TEXTAREA's cols and rows give its size in characters of its monospaced font.
+class HtmlTextArea final : public litehtml::html_tag {
+public:
+    using html_tag::html_tag;
+    void parse_attributes() override {
+        const int cols = std::atoi(attr(*this, "cols").c_str());
+        const int rows = std::atoi(attr(*this, "rows").c_str());
+        if (cols > 0 && cols < 1000)
+            m_style.add_property("width", (std::to_string(cols * 6 / 10) + "em").c_str(), nullptr,
+                                 false, this);
+        if (rows > 0 && rows < 1000)
+            m_style.add_property("height", (std::to_string(rows * 12 / 10 + 1) + "em").c_str(),
+                                 nullptr, false, this);
+        html_tag::parse_attributes();
+    }
+};
+
 QFont elementFont(litehtml::element& el, const HtmlContainer& container) {
     if (HtmlFont* f = container.font(el.get_font()))
         return f->font;
@@ -261,7 +278,7 @@ protected:
         p.save();
         p.setFont(elementFont(*this, container_));
         if (isCheck()) {
-            QStyleOption option;
+            QStyleOptionButton option;
             option.rect = box;
             option.palette = QApplication::palette();
             option.state = QStyle::State_Enabled |
@@ -319,6 +336,8 @@ std::shared_ptr<litehtml::element> createHtmlElement(const char* tag,
         return std::make_shared<HtmlImage>(doc, container);
     if (same(tag, "select"))
         return std::make_shared<HtmlControl>(doc, container);
+    if (same(tag, "textarea"))
+        return std::make_shared<HtmlTextArea>(doc);
     if (same(tag, "input")) {
         auto type = attributes.find("type");
         if (type != attributes.end() && same(type->second.c_str(), "hidden"))
