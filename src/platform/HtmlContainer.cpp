@@ -253,7 +253,14 @@ QString HtmlContainer::resolve(const char* src, const char* baseurl) const {
 }
 
 const QImage& HtmlContainer::image(const char* src, const char* baseurl) {
-    const QString path = resolve(src, baseurl);
+    // A page names the same pictures many times: resolve each reference once.
+    QByteArray key(src ? src : "");
+    key += '\0';
+    key += baseurl ? baseurl : "";
+    auto known = imagesByReference_.find(key);
+    if (known != imagesByReference_.end())
+        return *known;
+    const QString path = resolve(src ? src : "", baseurl);
     auto it = images_.find(path);
     if (it == images_.end()) {
         QImage img;
@@ -261,7 +268,7 @@ const QImage& HtmlContainer::image(const char* src, const char* baseurl) {
             img.load(path);
         it = images_.insert(path, img);
     }
-    return *it;
+    return *imagesByReference_.insert(key, *it);
 }
 
 void HtmlContainer::load_image(const litehtml::tchar_t* src, const litehtml::tchar_t* baseurl,

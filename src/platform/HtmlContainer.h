@@ -103,6 +103,7 @@ private:
     QString title_;
     int width_ = 800, height_ = 600;
     std::vector<std::unique_ptr<HtmlFont>> fonts_;
-    QHash<QString, QImage> images_;
+    QHash<QString, QImage> images_;               // by path
+    QHash<QByteArray, QImage> imagesByReference_; // by reference and base as the page gives them
     int clipDepth_ = 0;
 };

@@ -125,12 +125,13 @@ void mapDecodedToRaw(const char* dec, size_t dn, const char* raw, size_t rn, int
     }
 }
 
-struct Piece {
-    size_t begin, length; // in the decoded text
-};
+} // namespace
 
 // Gumbo's text of the page, split as the layout engine splits it, with raw offsets.
-struct SourcePieces {
+struct HtmlSourceText {
+    struct Piece {
+        size_t begin, length; // in the decoded text
+    };
     std::string decoded;
     std::vector<int> rawOf; // per decoded byte
     std::vector<Piece> pieces;
@@ -162,14 +163,16 @@ struct SourcePieces {
     }
 };
 
+namespace {
+
 // Text the layout engine keeps out of the element tree.
 bool dropsText(const GumboNode* parent) {
     return parent && parent->type == GUMBO_NODE_ELEMENT &&
            (parent->v.element.tag == GUMBO_TAG_SCRIPT || parent->v.element.tag == GUMBO_TAG_STYLE);
 }
 
-SourcePieces gumboPieces(const char* input) {
-    SourcePieces out;
+HtmlSourceText gumboPieces(const char* input) {
+    HtmlSourceText out;
     GumboOutput* parsed = gumbo_parse(input);
     std::vector<const GumboNode*> stack{parsed->document};
     while (!stack.empty()) {
@@ -234,7 +237,12 @@ bool keepsWhiteSpace(litehtml::white_space ws) {
 
 } // namespace
 
-void HtmlTextMap::build(const QByteArray& source, litehtml::document& doc) {
+std::shared_ptr<const HtmlSourceText> HtmlTextMap::parseSource(const QByteArray& source) {
+    return std::make_shared<const HtmlSourceText>(gumboPieces(source.constData()));
+}
+
+void HtmlTextMap::build(const QByteArray& source, litehtml::document& doc,
+                        std::shared_ptr<const HtmlSourceText> parsed) {
     text_.clear();
     sourceOfDisplay_.clear();
     bySource_.clear();
@@ -246,7 +254,9 @@ void HtmlTextMap::build(const QByteArray& source, litehtml::document& doc) {
             return byte;
         return units[size_t(std::min<qsizetype>(byte, source.size()))];
     };
-    const SourcePieces src = gumboPieces(source.constData());
+    if (!parsed)
+        parsed = parseSource(source);
+    const HtmlSourceText& src = *parsed;
     const std::vector<Leaf> leaves = layoutLeaves(doc);
 
     size_t p = 0;
@@ -287,7 +297,7 @@ void HtmlTextMap::build(const QByteArray& source, litehtml::document& doc) {
         std::vector<int> unitSource;
         unitSource.reserve(size_t(shown.size()));
         if (piece >= 0) {
-            const Piece& pc = src.pieces[size_t(piece)];
+            const HtmlSourceText::Piece& pc = src.pieces[size_t(piece)];
             for (size_t b = 0; b < pc.length;) {
                 const int len =
                     codePointLength(static_cast<unsigned char>(src.decoded[pc.begin + b]));

@@ -14,6 +14,7 @@ class document;
 class element;
 } // namespace litehtml
 struct HtmlFont;
+struct HtmlSourceText;
 
 // The characters a laid-out page shows, each with the source position it came from (in the
 // editor's units: UTF-16 code units of the text with CR LF line breaks) and its place on the page.
@@ -35,8 +36,13 @@ public:
         bool placed = true;
     };
 
-    // `source` is the text the page was built from, UTF-8 with CR LF line breaks.
-    void build(const QByteArray& source, litehtml::document& doc);
+    // Gumbo's text nodes of a source with their offsets; independent of the layout, so it can be
+    // parsed while the engine builds the page.
+    static std::shared_ptr<const HtmlSourceText> parseSource(const QByteArray& source);
+    // `source` is the text the page was built from, UTF-8 with CR LF line breaks; `parsed` is
+    // its parseSource (parsed here when null).
+    void build(const QByteArray& source, litehtml::document& doc,
+               std::shared_ptr<const HtmlSourceText> parsed = nullptr);
     // Places every run after a layout.
     void updateGeometry();
 

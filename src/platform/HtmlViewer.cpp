@@ -61,8 +61,9 @@ struct THTMLViewer::Impl {
     int selStart = 0, selLength = 0;
     bool selecting = false;
     QPoint pressPos;
-    QString message;                                    // why nothing is shown
-    mutable std::optional<std::vector<int>> lineStarts; // of the page shown, when asked for
+    QString message; // why nothing is shown
+    mutable std::optional<std::vector<int>> lineStarts;
+    QTimer relayout; // of the page shown, when asked for
     std::function<void(const QUrl&)> openUrl = [](const QUrl& url) {
         QDesktopServices::openUrl(url);
     };
@@ -72,6 +73,9 @@ struct THTMLViewer::Impl {
 THTMLViewer::THTMLViewer(QWidget* parent)
     : QAbstractScrollArea(parent), d(std::make_unique<Impl>()) {
     HtmlViewerAccessible::install();
+    d->relayout.setSingleShot(true);
+    d->relayout.setInterval(40);
+    connect(&d->relayout, &QTimer::timeout, this, &THTMLViewer::relayout);
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setMouseTracking(true);
     viewport()->setCursor(Qt::IBeamCursor);
@@ -368,6 +372,10 @@ void THTMLViewer::CopyToClipboard() const {
 }
 
 void THTMLViewer::WaitForLoad() {
+    if (d->relayout.isActive()) {
+        d->relayout.stop();
+        relayout();
+    }
     // Once the builder is idle, the latest page is among the posted calls.
     for (int round = 0; round < 2 && d->shownGeneration != d->generation; ++round) {
         d->builder.waitIdle();
@@ -417,9 +425,18 @@ void THTMLViewer::updateScrollBars() {
 
 void THTMLViewer::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
-    if (d->page)
+    // A dragged splitter resizes many times a second: lay out once the size has settled, as a
+    // large page takes a while (it shows its last layout meanwhile).
+    d->relayout.start();
+}
+
+void THTMLViewer::relayout() {
+    if (d->page) {
         d->page->layout(viewport()->width(), viewport()->height());
+        d->lineStarts.reset();
+    }
     updateScrollBars();
+    viewport()->update();
 }
 
 void THTMLViewer::paintEvent(QPaintEvent* event) {

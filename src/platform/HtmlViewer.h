@@ -101,6 +101,7 @@ private:
     void showPage(HtmlHistoryEntry entry);
     void pageBuilt(int generation, std::shared_ptr<HtmlPage> page);
     void finishLoad();
+    void relayout();
     void followLink(const QString& link);
     void scrollToFragment(const QString& name);
     void clearSelection();

@@ -169,4 +169,19 @@ TEST(HtmlViewerLoading, BuildsOffTheGuiThreadAndANewLoadSupersedesTheLast) {
     EXPECT_EQ(view.DocumentText(), QStringLiteral("second"));
 }
 
+TEST(HtmlViewerLoading, AResizedViewLaysThePageOutAgain) {
+    THTMLViewer view;
+    view.resize(600, 300);
+    view.LoadStrings({QStringLiteral("<p>one two three four five six seven eight nine ten</p>")},
+                     QStringLiteral("/tmp/"));
+    view.WaitForLoad();
+    const int last = int(view.DocumentText().indexOf(u"ten"));
+    int x, wide, narrow;
+    ASSERT_TRUE(view.DisplayPosToXy(last, x, wide));
+    view.resize(120, 300);
+    view.WaitForLoad();
+    ASSERT_TRUE(view.DisplayPosToXy(last, x, narrow));
+    EXPECT_GT(narrow, wide) << "the words wrap onto more lines";
+}
+
 } // namespace
