@@ -274,7 +274,17 @@ protected:
             HtmlImage::drawContent(p, box);
             return;
         }
-        QStyle* style = QApplication::style();
+        // Without a widget application (a tool drawing pages) there is no desktop style.
+        QStyle* style = qobject_cast<QApplication*>(QCoreApplication::instance())
+                            ? QApplication::style()
+                            : nullptr;
+        if (!style) {
+            p.save();
+            p.setPen(QColor(0x80, 0x80, 0x80));
+            p.drawRect(box.adjusted(0, 0, -1, -1));
+            p.restore();
+            return;
+        }
         p.save();
         p.setFont(elementFont(*this, container_));
         if (isCheck()) {

@@ -172,6 +172,7 @@ TEST(HtmlViewerLoading, BuildsOffTheGuiThreadAndANewLoadSupersedesTheLast) {
 TEST(HtmlViewerLoading, AResizedViewLaysThePageOutAgain) {
     THTMLViewer view;
     view.resize(600, 300);
+    view.show();
     view.LoadStrings({QStringLiteral("<p>one two three four five six seven eight nine ten</p>")},
                      QStringLiteral("/tmp/"));
     view.WaitForLoad();
