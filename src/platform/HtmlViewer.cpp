@@ -562,6 +562,24 @@ void THTMLViewer::keyPressEvent(QKeyEvent* event) {
         viewport()->update();
         return;
     }
+    // Shift with the arrows, Home and End moves the selection's loose end, as in the editor.
+    if (d->page && (event->modifiers() & Qt::ShiftModifier)) {
+        const int end = d->selStart + d->selLength;
+        std::optional<int> to;
+        if (event->key() == Qt::Key_Left)
+            to = end - 1;
+        else if (event->key() == Qt::Key_Right)
+            to = end + 1;
+        else if (event->key() == Qt::Key_Home)
+            to = 0;
+        else if (event->key() == Qt::Key_End)
+            to = d->page->map.length();
+        if (to) {
+            SetSelLength(*to - d->selStart);
+            ScrollToDisplayPos(d->selStart + d->selLength);
+            return;
+        }
+    }
     if (event->key() == Qt::Key_Home && event->modifiers() == Qt::ControlModifier) {
         verticalScrollBar()->setValue(0);
         return;

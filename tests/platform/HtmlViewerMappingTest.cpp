@@ -150,6 +150,13 @@ TEST(HtmlViewerSelection, SettersSelectAndCopy) {
     view.setFocus();
     QTest::keyClick(&view, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("ha "));
+
+    // The keyboard moves the selection's loose end.
+    QTest::keyClick(&view, Qt::Key_Left, Qt::ShiftModifier);
+    EXPECT_EQ(view.SelLength(), -4);
+    QTest::keyClick(&view, Qt::Key_End, Qt::ShiftModifier);
+    EXPECT_EQ(view.SelText(), QStringLiteral("beta"));
+    EXPECT_EQ(view.CaretPos(), 6) << "the anchor stays";
 }
 
 TEST(HtmlViewerLoading, BuildsOffTheGuiThreadAndANewLoadSupersedesTheLast) {
@@ -167,6 +174,20 @@ TEST(HtmlViewerLoading, BuildsOffTheGuiThreadAndANewLoadSupersedesTheLast) {
     QCoreApplication::processEvents();
     EXPECT_EQ(loaded.count(), 1);
     EXPECT_EQ(view.DocumentText(), QStringLiteral("second"));
+}
+
+TEST(HtmlViewerLoading, AFileThatCannotBeReadShowsWhyAndMapsNothing) {
+    THTMLViewer view;
+    QSignalSpy loaded(&view, &THTMLViewer::Loaded);
+    view.LoadFromFile(QStringLiteral("/nonexistent/folder/page.html"));
+    view.WaitForLoad();
+    EXPECT_EQ(loaded.count(), 1);
+    EXPECT_TRUE(view.DocumentText().isEmpty());
+    EXPECT_LT(view.FindDisplayPos(0, false), 0);
+    EXPECT_LT(view.FindDisplayPos(10, true), 0);
+    EXPECT_LT(view.FindSourcePos(0), 0);
+    int x, y;
+    EXPECT_FALSE(view.DisplayPosToXy(0, x, y));
 }
 
 TEST(HtmlViewerLoading, AResizedViewLaysThePageOutAgain) {
