@@ -38,6 +38,16 @@ QString folderOf(const QString& path) {
     return QFileInfo(path).absolutePath() + u'/';
 }
 
+// Files the view shows itself when a link leads to them; the desktop opens the rest.
+bool isPage(const QString& path) {
+    static const QStringList pages{QStringLiteral("htm"),   QStringLiteral("html"),
+                                   QStringLiteral("shtml"), QStringLiteral("xhtml"),
+                                   QStringLiteral("php"),   QStringLiteral("php3"),
+                                   QStringLiteral("php4"),  QStringLiteral("phtml"),
+                                   QStringLiteral("asp"),   QStringLiteral("txt")};
+    return pages.contains(QFileInfo(path).suffix().toLower());
+}
+
 bool isWebLink(const QUrl& url) {
     const QString scheme = url.scheme().toLower();
     return scheme == u"http" || scheme == u"https" || scheme == u"ftp" || scheme == u"mailto" ||
@@ -206,8 +216,8 @@ void THTMLViewer::followLink(const QString& link) {
     const QString path = htmlLocalPath(withoutFragment.toString(), d->current.base);
     if (path.isEmpty())
         return;
-    if (!QFileInfo(path).isFile()) {
-        // Nothing of ours can show it (a folder, a missing page): the desktop may.
+    if (!QFileInfo(path).isFile() || !isPage(path)) {
+        // Nothing of ours can show it (a folder, a picture, a document): the desktop may.
         if (QFileInfo::exists(path))
             d->openUrl(QUrl::fromLocalFile(path));
         return;
