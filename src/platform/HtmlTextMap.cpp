@@ -278,7 +278,7 @@ void HtmlTextMap::build(const QByteArray& source, litehtml::document& doc,
                 }
             }
         }
-        if (!leaf.visible)
+        if (!leaf.visible || leaf.text.empty())
             continue;
         const bool space = leaf.element->is_white_space();
         const bool keep = keepsWhiteSpace(leaf.element->get_white_space());
