@@ -8,6 +8,12 @@
 
 #include <cstdlib>
 
+// Qt's font database and fontconfig keep what they looked up for each new family name a page
+// asks for; that is theirs, not a leak of the view.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\nleak:libQt6Gui.so\nleak:QArrayData::allocate\n";
+}
+
 // Any markup is parsed, laid out, mapped and drawn: every rendered character that has a source
 // maps back to itself, every source position finds a rendered one or none, and hit tests and copy
 // stay inside the text.

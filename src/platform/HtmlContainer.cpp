@@ -70,6 +70,17 @@ void drawBorderSide(QPainter* p, const litehtml::border& b, QPointF a, QPointF z
         if (color == Qt::black && light)
             color = QColor(0xC0, 0xC0, 0xC0);
     }
+    if (b.style == litehtml::border_style_double && b.width >= 3) {
+        // Two lines of a third of the width each, the outer one on the edge.
+        const qreal third = b.width / 3.0;
+        const QPointF inward = QPointF(z.y() - a.y(), a.x() - z.x()) /
+                               std::max<qreal>(1, QLineF(a, z).length()) * third *
+                               (lightSide ? 1 : -1);
+        p->setPen(QPen(color, third, Qt::SolidLine, Qt::FlatCap));
+        p->drawLine(a - inward, z - inward);
+        p->drawLine(a + inward, z + inward);
+        return;
+    }
     QPen pen(color, b.width, Qt::SolidLine, Qt::FlatCap);
     if (b.style == litehtml::border_style_dotted)
         pen.setStyle(Qt::DotLine);
@@ -242,7 +253,14 @@ QString HtmlContainer::resolve(const char* src, const char* baseurl) const {
 }
 
 const QImage& HtmlContainer::image(const char* src, const char* baseurl) {
-    const QString path = resolve(src, baseurl);
+    // A page names the same pictures many times: resolve each reference once.
+    QByteArray key(src ? src : "");
+    key += '\0';
+    key += baseurl ? baseurl : "";
+    auto known = imagesByReference_.find(key);
+    if (known != imagesByReference_.end())
+        return *known;
+    const QString path = resolve(src ? src : "", baseurl);
     auto it = images_.find(path);
     if (it == images_.end()) {
         QImage img;
@@ -250,7 +268,7 @@ const QImage& HtmlContainer::image(const char* src, const char* baseurl) {
             img.load(path);
         it = images_.insert(path, img);
     }
-    return *it;
+    return *imagesByReference_.insert(key, *it);
 }
 
 void HtmlContainer::load_image(const litehtml::tchar_t* src, const litehtml::tchar_t* baseurl,

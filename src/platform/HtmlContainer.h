@@ -49,6 +49,8 @@ public:
     HtmlFont* font(litehtml::uint_ptr handle) const;
     std::function<void(const QString& url)> onAnchor;
     QString cursor;
+    // The page's link colour (BODY's link attribute), handed from the body to its links.
+    std::string linkColor;
     // The painter the page is being drawn with (clipping needs it between draw calls).
     QPainter* painter = nullptr;
 
@@ -101,6 +103,7 @@ private:
     QString title_;
     int width_ = 800, height_ = 600;
     std::vector<std::unique_ptr<HtmlFont>> fonts_;
-    QHash<QString, QImage> images_;
+    QHash<QString, QImage> images_;               // by path
+    QHash<QByteArray, QImage> imagesByReference_; // by reference and base as the page gives them
     int clipDepth_ = 0;
 };

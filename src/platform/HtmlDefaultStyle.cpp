@@ -50,10 +50,18 @@ tfoot { display: table-footer-group; vertical-align: middle; }
 tr { display: table-row; vertical-align: inherit; }
 td, th { display: table-cell; vertical-align: inherit; padding: 1px; }
 th { font-weight: bold; text-align: center; }
+td > p:first-child, th > p:first-child, td > h1:first-child, td > h2:first-child,
+td > h3:first-child, td > ul:first-child, td > ol:first-child, td > form:first-child
+    { margin-top: 0; }
+td > p:last-child, th > p:last-child, td > ul:last-child, td > ol:last-child,
+td > form:last-child { margin-bottom: 0; }
 caption { display: table-caption; text-align: center; }
 col { display: table-column; }
 colgroup { display: table-column-group; }
 img { display: inline-block; }
+center table, table[align="center"], table[align="CENTER"] { margin-left: auto; margin-right: auto; }
+table[align="right"], table[align="RIGHT"], img[align="right"], img[align="RIGHT"] { float: right; }
+table[align="left"], table[align="LEFT"], img[align="left"], img[align="LEFT"] { float: left; }
 br { display: block; }
 input, select, button, textarea { display: inline-block; vertical-align: middle; }
 input[type="hidden"], input[type="HIDDEN"], option, optgroup { display: none; }

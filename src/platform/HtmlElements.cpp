@@ -2,6 +2,7 @@
 
 #include "platform/HtmlContainer.h"
 
+#include <el_anchor.h>
 #include <el_body.h>
 #include <el_image.h>
 #include <el_table.h>
@@ -44,11 +45,14 @@ litehtml::element::ptr ancestorTable(const litehtml::element& el) {
     return nullptr;
 }
 
-// The presentational attributes of BODY: colours and the background picture.
+// The presentational attributes of BODY: colours and the background picture. Its link colour
+// reaches the links through the container (they are parsed after it).
 class HtmlBody final : public litehtml::el_body {
 public:
-    using el_body::el_body;
+    HtmlBody(const std::shared_ptr<litehtml::document>& doc, HtmlContainer& container)
+        : el_body(doc), container_(container) {}
     void parse_attributes() override {
+        container_.linkColor = attr(*this, "link");
         if (const char* v = get_attr("bgcolor"))
             m_style.add_property("background-color", v, nullptr, false, this);
         if (const char* v = get_attr("text"))
@@ -58,6 +62,23 @@ public:
                                  nullptr, false, this);
         el_body::parse_attributes();
     }
+
+private:
+    HtmlContainer& container_;
+};
+
+class HtmlAnchor final : public litehtml::el_anchor {
+public:
+    HtmlAnchor(const std::shared_ptr<litehtml::document>& doc, HtmlContainer& container)
+        : el_anchor(doc), container_(container) {}
+    void parse_attributes() override {
+        if (get_attr("href") && !container_.linkColor.empty())
+            m_style.add_property("color", container_.linkColor.c_str(), nullptr, false, this);
+        el_anchor::parse_attributes();
+    }
+
+private:
+    HtmlContainer& container_;
 };
 
 // TABLE's border draws the table's frame (and the cells' frames, see HtmlCell).
@@ -103,6 +124,23 @@ public:
             m_style.add_property("background-image", ("url(" + std::string(v) + ")").c_str(),
                                  nullptr, false, this);
         el_td::parse_attributes();
+    }
+};
+
+// TEXTAREA's cols and rows give its size in characters of its monospaced font.
+class HtmlTextArea final : public litehtml::html_tag {
+public:
+    using html_tag::html_tag;
+    void parse_attributes() override {
+        const int cols = std::atoi(attr(*this, "cols").c_str());
+        const int rows = std::atoi(attr(*this, "rows").c_str());
+        if (cols > 0 && cols < 1000)
+            m_style.add_property("width", (std::to_string(cols * 6 / 10) + "em").c_str(), nullptr,
+                                 false, this);
+        if (rows > 0 && rows < 1000)
+            m_style.add_property("height", (std::to_string(rows * 12 / 10 + 1) + "em").c_str(),
+                                 nullptr, false, this);
+        html_tag::parse_attributes();
     }
 };
 
@@ -236,11 +274,21 @@ protected:
             HtmlImage::drawContent(p, box);
             return;
         }
-        QStyle* style = QApplication::style();
+        // Without a widget application (a tool drawing pages) there is no desktop style.
+        QStyle* style = qobject_cast<QApplication*>(QCoreApplication::instance())
+                            ? QApplication::style()
+                            : nullptr;
+        if (!style) {
+            p.save();
+            p.setPen(QColor(0x80, 0x80, 0x80));
+            p.drawRect(box.adjusted(0, 0, -1, -1));
+            p.restore();
+            return;
+        }
         p.save();
         p.setFont(elementFont(*this, container_));
         if (isCheck()) {
-            QStyleOption option;
+            QStyleOptionButton option;
             option.rect = box;
             option.palette = QApplication::palette();
             option.state = QStyle::State_Enabled |
@@ -287,7 +335,9 @@ std::shared_ptr<litehtml::element> createHtmlElement(const char* tag,
                                                      const std::shared_ptr<litehtml::document>& doc,
                                                      HtmlContainer& container) {
     if (same(tag, "body"))
-        return std::make_shared<HtmlBody>(doc);
+        return std::make_shared<HtmlBody>(doc, container);
+    if (same(tag, "a"))
+        return std::make_shared<HtmlAnchor>(doc, container);
     if (same(tag, "table"))
         return std::make_shared<HtmlTable>(doc);
     if (same(tag, "td") || same(tag, "th"))
@@ -296,6 +346,8 @@ std::shared_ptr<litehtml::element> createHtmlElement(const char* tag,
         return std::make_shared<HtmlImage>(doc, container);
     if (same(tag, "select"))
         return std::make_shared<HtmlControl>(doc, container);
+    if (same(tag, "textarea"))
+        return std::make_shared<HtmlTextArea>(doc);
     if (same(tag, "input")) {
         auto type = attributes.find("type");
         if (type != attributes.end() && same(type->second.c_str(), "hidden"))

@@ -4,6 +4,8 @@
 
 #include <QPainter>
 
+#include <future>
+
 namespace {
 
 // The default style sheet is parsed once and shared, read only, by every page.
@@ -116,13 +118,16 @@ std::unique_ptr<HtmlPage> buildHtmlPage(QByteArray source, const QString& base, 
     auto page = std::make_unique<HtmlPage>();
     page->source = std::move(source);
     maskServerBlocks(page->source);
+    // Gumbo's own parse for the source map runs beside the engine's build.
+    std::future<std::shared_ptr<const HtmlSourceText>> parsed =
+        std::async(std::launch::async, [&page] { return HtmlTextMap::parseSource(page->source); });
     page->container = std::make_unique<HtmlContainer>(base);
     page->container->setViewport(width, height);
     page->document = litehtml::document::createFromUTF8(page->source.constData(),
                                                         page->container.get(), &sharedContext());
     page->layoutWidth = width;
     page->document->render(width);
-    page->map.build(page->source, *page->document);
+    page->map.build(page->source, *page->document, parsed.get());
     page->measureExtents();
     return page;
 }

@@ -91,14 +91,17 @@ void mapDecodedToRaw(const char* dec, size_t dn, const char* raw, size_t rn, int
                 ++e;
             if (e < rn && raw[e] == ';')
                 ++e;
+            // An "&" the parser kept as it is (no entity by that name) is an ordinary character.
+            const bool literal = dc == '&' && continues(dec, d + 1, dn, raw, r + 1, rn);
             bool done = false;
-            for (size_t end = e; end > r + 1 && !done; --end) {
+            // The shortest entity is three characters ("&lt" without its semicolon); one that
+            // decodes to one character is tried before one of two (a few decode to two).
+            for (int k = 1; k <= 2 && !literal && !done; ++k) {
                 size_t d2 = d;
-                for (int k = 1; k <= 2 && !done; ++k) {
-                    if (d2 >= dn)
-                        break;
+                for (int i = 0; i < k && d2 < dn; ++i)
                     d2 += size_t(codePointLength(static_cast<unsigned char>(dec[d2])));
-                    d2 = std::min(d2, dn);
+                d2 = std::min(d2, dn);
+                for (size_t end = e; end >= r + 3 && !done; --end) {
                     if (continues(dec, d2, dn, raw, end, rn)) {
                         advance(d2);
                         r = end;
@@ -122,12 +125,13 @@ void mapDecodedToRaw(const char* dec, size_t dn, const char* raw, size_t rn, int
     }
 }
 
-struct Piece {
-    size_t begin, length; // in the decoded text
-};
+} // namespace
 
 // Gumbo's text of the page, split as the layout engine splits it, with raw offsets.
-struct SourcePieces {
+struct HtmlSourceText {
+    struct Piece {
+        size_t begin, length; // in the decoded text
+    };
     std::string decoded;
     std::vector<int> rawOf; // per decoded byte
     std::vector<Piece> pieces;
@@ -159,14 +163,16 @@ struct SourcePieces {
     }
 };
 
+namespace {
+
 // Text the layout engine keeps out of the element tree.
 bool dropsText(const GumboNode* parent) {
     return parent && parent->type == GUMBO_NODE_ELEMENT &&
            (parent->v.element.tag == GUMBO_TAG_SCRIPT || parent->v.element.tag == GUMBO_TAG_STYLE);
 }
 
-SourcePieces gumboPieces(const char* input) {
-    SourcePieces out;
+HtmlSourceText gumboPieces(const char* input) {
+    HtmlSourceText out;
     GumboOutput* parsed = gumbo_parse(input);
     std::vector<const GumboNode*> stack{parsed->document};
     while (!stack.empty()) {
@@ -231,7 +237,12 @@ bool keepsWhiteSpace(litehtml::white_space ws) {
 
 } // namespace
 
-void HtmlTextMap::build(const QByteArray& source, litehtml::document& doc) {
+std::shared_ptr<const HtmlSourceText> HtmlTextMap::parseSource(const QByteArray& source) {
+    return std::make_shared<const HtmlSourceText>(gumboPieces(source.constData()));
+}
+
+void HtmlTextMap::build(const QByteArray& source, litehtml::document& doc,
+                        std::shared_ptr<const HtmlSourceText> parsed) {
     text_.clear();
     sourceOfDisplay_.clear();
     bySource_.clear();
@@ -243,7 +254,9 @@ void HtmlTextMap::build(const QByteArray& source, litehtml::document& doc) {
             return byte;
         return units[size_t(std::min<qsizetype>(byte, source.size()))];
     };
-    const SourcePieces src = gumboPieces(source.constData());
+    if (!parsed)
+        parsed = parseSource(source);
+    const HtmlSourceText& src = *parsed;
     const std::vector<Leaf> leaves = layoutLeaves(doc);
 
     size_t p = 0;
@@ -265,7 +278,7 @@ void HtmlTextMap::build(const QByteArray& source, litehtml::document& doc) {
                 }
             }
         }
-        if (!leaf.visible)
+        if (!leaf.visible || leaf.text.empty())
             continue;
         const bool space = leaf.element->is_white_space();
         const bool keep = keepsWhiteSpace(leaf.element->get_white_space());
@@ -284,7 +297,7 @@ void HtmlTextMap::build(const QByteArray& source, litehtml::document& doc) {
         std::vector<int> unitSource;
         unitSource.reserve(size_t(shown.size()));
         if (piece >= 0) {
-            const Piece& pc = src.pieces[size_t(piece)];
+            const HtmlSourceText::Piece& pc = src.pieces[size_t(piece)];
             for (size_t b = 0; b < pc.length;) {
                 const int len =
                     codePointLength(static_cast<unsigned char>(src.decoded[pc.begin + b]));
@@ -417,6 +430,17 @@ int HtmlTextMap::hitTest(QPoint pt) const {
             break;
     }
     return run.displayStart + offset;
+}
+
+std::vector<int> HtmlTextMap::lineStarts() const {
+    std::vector<int> starts;
+    for (size_t i = 1; i < runs_.size(); ++i) {
+        const Run& run = runs_[i];
+        if (run.rect.top() > runs_[i - 1].rect.bottom() && text_[run.displayStart] != u'\n' &&
+            text_[run.displayStart - 1] != u'\n')
+            starts.push_back(run.displayStart);
+    }
+    return starts;
 }
 
 QString HtmlTextMap::copyText(int from, int to) const {

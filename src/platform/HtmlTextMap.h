@@ -14,6 +14,7 @@ class document;
 class element;
 } // namespace litehtml
 struct HtmlFont;
+struct HtmlSourceText;
 
 // The characters a laid-out page shows, each with the source position it came from (in the
 // editor's units: UTF-16 code units of the text with CR LF line breaks) and its place on the page.
@@ -35,8 +36,13 @@ public:
         bool placed = true;
     };
 
-    // `source` is the text the page was built from, UTF-8 with CR LF line breaks.
-    void build(const QByteArray& source, litehtml::document& doc);
+    // Gumbo's text nodes of a source with their offsets; independent of the layout, so it can be
+    // parsed while the engine builds the page.
+    static std::shared_ptr<const HtmlSourceText> parseSource(const QByteArray& source);
+    // `source` is the text the page was built from, UTF-8 with CR LF line breaks; `parsed` is
+    // its parseSource (parsed here when null).
+    void build(const QByteArray& source, litehtml::document& doc,
+               std::shared_ptr<const HtmlSourceText> parsed = nullptr);
     // Places every run after a layout.
     void updateGeometry();
 
@@ -57,6 +63,9 @@ public:
     int runAt(int display) const;
     // Rendered text of [from, to), with line breaks where the page breaks lines.
     QString copyText(int from, int to) const;
+    // Rendered positions whose character starts a new line on the page (the previous one is on a
+    // line above and is not itself a line break), in order.
+    std::vector<int> lineStarts() const;
     // Left edge of the character at `offset` within a run (offset may equal the run's length).
     int xInRun(const Run& run, int offset) const;
 

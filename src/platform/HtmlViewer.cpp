@@ -2,6 +2,7 @@
 
 #include "platform/HtmlPage.h"
 #include "platform/HtmlPageBuilder.h"
+#include "platform/HtmlViewerAccessible.h"
 #include "platform/TextFile.h"
 
 #include <QApplication>
@@ -13,6 +14,8 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QTimer>
+
+#include <optional>
 
 struct HtmlHistoryEntry {
     QString name;  // the file, or the base folder of a text handed in
@@ -33,6 +36,16 @@ HtmlHistoryEntry historyEntry(HtmlHistoryEntry entry) {
 
 QString folderOf(const QString& path) {
     return QFileInfo(path).absolutePath() + u'/';
+}
+
+// Files the view shows itself when a link leads to them; the desktop opens the rest.
+bool isPage(const QString& path) {
+    static const QStringList pages{QStringLiteral("htm"),   QStringLiteral("html"),
+                                   QStringLiteral("shtml"), QStringLiteral("xhtml"),
+                                   QStringLiteral("php"),   QStringLiteral("php3"),
+                                   QStringLiteral("php4"),  QStringLiteral("phtml"),
+                                   QStringLiteral("asp"),   QStringLiteral("txt")};
+    return pages.contains(QFileInfo(path).suffix().toLower());
 }
 
 bool isWebLink(const QUrl& url) {
@@ -59,6 +72,8 @@ struct THTMLViewer::Impl {
     bool selecting = false;
     QPoint pressPos;
     QString message; // why nothing is shown
+    mutable std::optional<std::vector<int>> lineStarts;
+    QTimer relayout; // of the page shown, when asked for
     std::function<void(const QUrl&)> openUrl = [](const QUrl& url) {
         QDesktopServices::openUrl(url);
     };
@@ -67,6 +82,10 @@ struct THTMLViewer::Impl {
 
 THTMLViewer::THTMLViewer(QWidget* parent)
     : QAbstractScrollArea(parent), d(std::make_unique<Impl>()) {
+    HtmlViewerAccessible::install();
+    d->relayout.setSingleShot(true);
+    d->relayout.setInterval(40);
+    connect(&d->relayout, &QTimer::timeout, this, &THTMLViewer::relayout);
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setMouseTracking(true);
     viewport()->setCursor(Qt::IBeamCursor);
@@ -157,6 +176,7 @@ void THTMLViewer::pageBuilt(int generation, std::shared_ptr<HtmlPage> page) {
 }
 
 void THTMLViewer::finishLoad() {
+    d->lineStarts.reset();
     clearSelection();
     updateScrollBars();
     verticalScrollBar()->setValue(0);
@@ -170,6 +190,7 @@ void THTMLViewer::finishLoad() {
             d->history[d->historyIndex].title = d->current.title;
         emit HistoryChange();
     }
+    HtmlViewerAccessible::pageChanged(this);
     emit Loaded();
 }
 
@@ -195,8 +216,8 @@ void THTMLViewer::followLink(const QString& link) {
     const QString path = htmlLocalPath(withoutFragment.toString(), d->current.base);
     if (path.isEmpty())
         return;
-    if (!QFileInfo(path).isFile()) {
-        // Nothing of ours can show it (a folder, a missing page): the desktop may.
+    if (!QFileInfo(path).isFile() || !isPage(path)) {
+        // Nothing of ours can show it (a folder, a picture, a document): the desktop may.
         if (QFileInfo::exists(path))
             d->openUrl(QUrl::fromLocalFile(path));
         return;
@@ -329,12 +350,14 @@ void THTMLViewer::SetSelStart(int pos) {
     d->selStart = std::clamp(pos, 0, length);
     d->selLength = 0;
     viewport()->update();
+    HtmlViewerAccessible::selectionChanged(this);
 }
 
 void THTMLViewer::SetSelLength(int length) {
     const int total = d->page ? d->page->map.length() : 0;
     d->selLength = std::clamp(d->selStart + length, 0, total) - d->selStart;
     viewport()->update();
+    HtmlViewerAccessible::selectionChanged(this);
 }
 
 int THTMLViewer::CaretPos() const {
@@ -359,11 +382,41 @@ void THTMLViewer::CopyToClipboard() const {
 }
 
 void THTMLViewer::WaitForLoad() {
+    if (d->relayout.isActive()) {
+        d->relayout.stop();
+        relayout();
+    }
     // Once the builder is idle, the latest page is among the posted calls.
     for (int round = 0; round < 2 && d->shownGeneration != d->generation; ++round) {
         d->builder.waitIdle();
         QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
     }
+}
+
+QRect THTMLViewer::CharacterRect(int displayPos) const {
+    QRect r;
+    if (!d->page || !d->page->map.charRect(displayPos, r))
+        return {};
+    return r.translated(-documentPoint(QPoint()));
+}
+
+int THTMLViewer::DisplayPosAt(const QPoint& viewportPoint) const {
+    return d->page ? d->page->map.hitTest(documentPoint(viewportPoint)) : 0;
+}
+
+const std::vector<int>& THTMLViewer::LineStarts() const {
+    if (!d->lineStarts)
+        d->lineStarts = d->page ? d->page->map.lineStarts() : std::vector<int>();
+    return *d->lineStarts;
+}
+
+void THTMLViewer::ScrollToDisplayPos(int displayPos) {
+    int x, y;
+    if (!DisplayPosToXy(displayPos, x, y))
+        return;
+    const int top = GetScrollPos(), h = viewport()->height();
+    if (y < top || y > top + h - 20)
+        SetScrollPos(y - h / 2);
 }
 
 QPoint THTMLViewer::documentPoint(QPoint viewportPoint) const {
@@ -382,9 +435,18 @@ void THTMLViewer::updateScrollBars() {
 
 void THTMLViewer::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
-    if (d->page)
+    // A dragged splitter resizes many times a second: lay out once the size has settled, as a
+    // large page takes a while (it shows its last layout meanwhile).
+    d->relayout.start();
+}
+
+void THTMLViewer::relayout() {
+    if (d->page) {
         d->page->layout(viewport()->width(), viewport()->height());
+        d->lineStarts.reset();
+    }
     updateScrollBars();
+    viewport()->update();
 }
 
 void THTMLViewer::paintEvent(QPaintEvent* event) {
@@ -486,6 +548,7 @@ void THTMLViewer::mouseReleaseEvent(QMouseEvent* event) {
         d->selecting = false;
         const QPoint vp = event->position().toPoint();
         const QPoint pt = documentPoint(vp);
+        HtmlViewerAccessible::selectionChanged(this);
         litehtml::position::vector redraw;
         // A click (not a drag) on a link follows it.
         const bool click = (vp - d->pressPos).manhattanLength() < QApplication::startDragDistance();
@@ -508,6 +571,24 @@ void THTMLViewer::keyPressEvent(QKeyEvent* event) {
         d->selLength = d->page ? d->page->map.length() : 0;
         viewport()->update();
         return;
+    }
+    // Shift with the arrows, Home and End moves the selection's loose end, as in the editor.
+    if (d->page && (event->modifiers() & Qt::ShiftModifier)) {
+        const int end = d->selStart + d->selLength;
+        std::optional<int> to;
+        if (event->key() == Qt::Key_Left)
+            to = end - 1;
+        else if (event->key() == Qt::Key_Right)
+            to = end + 1;
+        else if (event->key() == Qt::Key_Home)
+            to = 0;
+        else if (event->key() == Qt::Key_End)
+            to = d->page->map.length();
+        if (to) {
+            SetSelLength(*to - d->selStart);
+            ScrollToDisplayPos(d->selStart + d->selLength);
+            return;
+        }
     }
     if (event->key() == Qt::Key_Home && event->modifiers() == Qt::ControlModifier) {
         verticalScrollBar()->setValue(0);

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QPainter;
 class QUrl;
@@ -64,6 +65,15 @@ public:
     // Waits for a load still building off the GUI thread (tests, printing).
     void WaitForLoad();
 
+    // Where a rendered character is in the viewport, and the rendered position nearest a point of
+    // the viewport (for assistive technology).
+    QRect CharacterRect(int displayPos) const;
+    int DisplayPosAt(const QPoint& viewportPoint) const;
+    // Rendered positions that start a new line on the page (see HtmlTextMap::lineStarts).
+    const std::vector<int>& LineStarts() const;
+    // Scrolls a rendered position into view.
+    void ScrollToDisplayPos(int displayPos);
+
     // The title of the page shown.
     QString DocumentTitle() const;
     // How links to the web are opened (the desktop's browser unless replaced, as tests do).
@@ -91,6 +101,7 @@ private:
     void showPage(HtmlHistoryEntry entry);
     void pageBuilt(int generation, std::shared_ptr<HtmlPage> page);
     void finishLoad();
+    void relayout();
     void followLink(const QString& link);
     void scrollToFragment(const QString& name);
     void clearSelection();

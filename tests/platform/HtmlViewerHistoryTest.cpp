@@ -79,7 +79,9 @@ TEST_F(HtmlViewerHistory, SevenFollowedLinksKeepSixNewestFirst) {
 }
 
 TEST_F(HtmlViewerHistory, WebLinksGoToTheDesktopAndFragmentsScroll) {
+    testsupport::writeBytes(dir.filePath(QStringLiteral("doc.pdf")), "%PDF-1.4");
     QStringList lines{QStringLiteral("<p><a href=\"http://example.org/x.html\">web</a> "
+                                     "<a href=\"doc.pdf\">document</a> "
                                      "<a href=\"#end\">down</a></p>")};
     for (int i = 0; i < 200; ++i)
         lines << QStringLiteral("<p>filler %1</p>").arg(i);
@@ -88,7 +90,9 @@ TEST_F(HtmlViewerHistory, WebLinksGoToTheDesktopAndFragmentsScroll) {
     view.WaitForLoad();
 
     clickText(view, QStringLiteral("web"));
-    EXPECT_EQ(opened, QList<QUrl>{QUrl(QStringLiteral("http://example.org/x.html"))});
+    clickText(view, QStringLiteral("document"));
+    EXPECT_EQ(opened, (QList<QUrl>{QUrl(QStringLiteral("http://example.org/x.html")),
+                                   QUrl::fromLocalFile(dir.filePath(QStringLiteral("doc.pdf")))}));
     EXPECT_TRUE(view.History().isEmpty());
 
     EXPECT_EQ(view.GetScrollPos(), 0);

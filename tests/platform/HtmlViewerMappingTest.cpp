@@ -23,6 +23,8 @@ void PrintTo(const MappingCase& c, std::ostream* os) {
 const MappingCase kMappingCases[] = {
     {"Entities", "<p>Fish &amp; chips, &eacute;t&eacute; &#169; &#x263A; &copy end</p>",
      "Fish & chips, été © ☺ © end"},
+    {"AmpersandsThatAreNoEntities", "<p>a &am; b &amp c &notit; d &#;</p>",
+     "a &am; b & c \u00acit; d &#;"},
     {"WhiteSpace", "<p>  one   two\r\n\tthree  </p>", "one two three "},
     {"NestedTables",
      "<table border=1><tr><td>a<table><tr><td>b</td><td>c</td></tr></table></td>\r\n"
@@ -148,6 +150,13 @@ TEST(HtmlViewerSelection, SettersSelectAndCopy) {
     view.setFocus();
     QTest::keyClick(&view, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("ha "));
+
+    // The keyboard moves the selection's loose end.
+    QTest::keyClick(&view, Qt::Key_Left, Qt::ShiftModifier);
+    EXPECT_EQ(view.SelLength(), -4);
+    QTest::keyClick(&view, Qt::Key_End, Qt::ShiftModifier);
+    EXPECT_EQ(view.SelText(), QStringLiteral("beta"));
+    EXPECT_EQ(view.CaretPos(), 6) << "the anchor stays";
 }
 
 TEST(HtmlViewerLoading, BuildsOffTheGuiThreadAndANewLoadSupersedesTheLast) {
@@ -165,6 +174,36 @@ TEST(HtmlViewerLoading, BuildsOffTheGuiThreadAndANewLoadSupersedesTheLast) {
     QCoreApplication::processEvents();
     EXPECT_EQ(loaded.count(), 1);
     EXPECT_EQ(view.DocumentText(), QStringLiteral("second"));
+}
+
+TEST(HtmlViewerLoading, AFileThatCannotBeReadShowsWhyAndMapsNothing) {
+    THTMLViewer view;
+    QSignalSpy loaded(&view, &THTMLViewer::Loaded);
+    view.LoadFromFile(QStringLiteral("/nonexistent/folder/page.html"));
+    view.WaitForLoad();
+    EXPECT_EQ(loaded.count(), 1);
+    EXPECT_TRUE(view.DocumentText().isEmpty());
+    EXPECT_LT(view.FindDisplayPos(0, false), 0);
+    EXPECT_LT(view.FindDisplayPos(10, true), 0);
+    EXPECT_LT(view.FindSourcePos(0), 0);
+    int x, y;
+    EXPECT_FALSE(view.DisplayPosToXy(0, x, y));
+}
+
+TEST(HtmlViewerLoading, AResizedViewLaysThePageOutAgain) {
+    THTMLViewer view;
+    view.resize(600, 300);
+    view.show();
+    view.LoadStrings({QStringLiteral("<p>one two three four five six seven eight nine ten</p>")},
+                     QStringLiteral("/tmp/"));
+    view.WaitForLoad();
+    const int last = int(view.DocumentText().indexOf(u"ten"));
+    int x, wide, narrow;
+    ASSERT_TRUE(view.DisplayPosToXy(last, x, wide));
+    view.resize(120, 300);
+    view.WaitForLoad();
+    ASSERT_TRUE(view.DisplayPosToXy(last, x, narrow));
+    EXPECT_GT(narrow, wide) << "the words wrap onto more lines";
 }
 
 } // namespace
