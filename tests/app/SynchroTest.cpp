@@ -421,3 +421,18 @@ TEST_F(SynchroHistoryTest, DoubleClickRefreshOfAModifiedFileRendersItsTextAndEmp
     doubleClick(memo->viewport(), QPoint(30, 5));
     EXPECT_FALSE(view().DocumentText().contains("more"));
 }
+
+TEST_F(SynchroHistoryTest, ClosingTheLastDocumentForgetsTheVisitedPages) {
+    form->IniMemo(page(0));
+    showFocused();
+    pressCtrl(Qt::Key_D);
+    view().WaitForLoad();
+    followLink();
+    ASSERT_TRUE(form->HistoryMenuItem->menuAction()->isVisible());
+
+    form->FileClose1Click();
+    EXPECT_TRUE(view().History().isEmpty());
+    EXPECT_FALSE(form->HistoryMenuItem->menuAction()->isVisible());
+    EXPECT_FALSE(form->Action("BackButton")->isEnabled());
+    EXPECT_FALSE(viewShown());
+}
