@@ -2,14 +2,14 @@
 # Builds the libFuzzer targets with clang in build-fuzz/ and runs each for SECONDS (default 60),
 # starting from the seed corpus in fuzz/corpus/<target>. Findings are written to build-fuzz/findings/.
 #
-#   bash scripts/fuzz.sh [seconds] [target...]    targets: ini decode html php tagcase quickedit
+#   bash scripts/fuzz.sh [seconds] [target...]    targets: ini decode html php tagcase quickedit htmlview
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
 seconds=${1:-60}
 shift || true
 targets=("$@")
-((${#targets[@]})) || targets=(ini decode html php tagcase quickedit)
+((${#targets[@]})) || targets=(ini decode html php tagcase quickedit htmlview)
 
 KV_PACKAGES+=(clang)
 kv_install_packages

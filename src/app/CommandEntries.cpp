@@ -5,6 +5,7 @@
 
 #include "documents/QuickEdit.h"
 #include "insertion/InsertionCommands.h"
+#include "platform/HtmlViewer.h"
 #include "platform/IoResult.h"
 #include "platform/PlusMemo.h"
 #include "platform/Ui.h"
@@ -175,6 +176,10 @@ void TMainForm::updateCommandStates() {
             return state.undo;
         case Enabling::Redo:
             return document && memo->CanRedo();
+        case Enabling::HistoryBack: // entry 0 is the newest page
+            return htmlLite1->HistoryIndex() < htmlLite1->History().size() - 1;
+        case Enabling::HistoryForward:
+            return htmlLite1->HistoryIndex() > 0;
         case Enabling::Setting:
         case Enabling::QuickEdit:
             break;

@@ -17,6 +17,9 @@ enum class Enabling : std::uint8_t {
     Redo,      // the active document has an undone step to redo
     Setting,   // enabled by the settings, at start (named browsers, upload program)
     QuickEdit, // the context menu found a tag under the caret
+    // The Synchro view has an older page to go back to, a newer one to go forward to.
+    HistoryBack,
+    HistoryForward,
 };
 
 using Handler = void (TMainForm::*)();
@@ -103,6 +106,8 @@ enum class Cmd : std::uint8_t {
     About,
 
     RefreshSynchro,
+    SynchroBack,
+    SynchroForward,
     SwitchWindow,
     TurfEdit,
     TurfCode,

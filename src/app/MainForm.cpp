@@ -96,9 +96,14 @@ void TMainForm::buildWindow() {
     // The document area shows the tabs, or the blank page when no document is open.
     auto* Panel6 = new QWidget(central);
     Panel6->setObjectName(QStringLiteral("Panel6"));
-    auto* documentArea = new QStackedLayout(Panel6);
+    Splitter3 = new QSplitter(Qt::Vertical, Panel6);
+    Splitter3->setObjectName(QStringLiteral("Splitter3"));
+    Splitter3->setChildrenCollapsible(false);
+    auto* codeArea = new QWidget(Splitter3);
+    codeArea->setObjectName(QStringLiteral("PanelCode"));
+    auto* documentArea = new QStackedLayout(codeArea);
     documentArea->addWidget(PageControl1);
-    BlankPanel_ = new QWidget(Panel6);
+    BlankPanel_ = new QWidget(codeArea);
     BlankPanel_->setObjectName(QStringLiteral("BlankPanel"));
     BlankPanel_->setStyleSheet(QStringLiteral("background:#F7F7F7;"));
     documentArea->addWidget(BlankPanel_);
@@ -107,6 +112,12 @@ void TMainForm::buildWindow() {
         documentArea->setCurrentWidget(PageCount() > 0 ? static_cast<QWidget*>(PageControl1)
                                                        : BlankPanel_);
     });
+    Splitter3->addWidget(codeArea);
+    Splitter3->addWidget(buildSynchroPane(Splitter3));
+    Splitter3->setStretchFactor(Splitter3->indexOf(codeArea), 1);
+    auto* panel6Layout = new QVBoxLayout(Panel6);
+    panel6Layout->setContentsMargins(0, 0, 0, 0);
+    panel6Layout->addWidget(Splitter3);
     Splitter2 = new QSplitter(Qt::Horizontal, central);
     Splitter2->setObjectName(QStringLiteral("Splitter2"));
     Splitter2->setChildrenCollapsible(false);
@@ -212,5 +223,3 @@ void TMainForm::HelpAboutClick() {
 QAction* TMainForm::Action(const QString& objectName) const {
     return findChild<QAction*>(objectName);
 }
-
-void TMainForm::HistoryClick() {}

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -23,6 +24,7 @@ class TAboutDialog;
 class TAssignForm;
 class TDirectoryPage;
 class TFindDialog;
+class THTMLViewer;
 class THtmlHighlighter;
 class TIndentDialog;
 class TFontStyleDialog;
@@ -121,6 +123,12 @@ public:
     QMenu* Edit1 = nullptr;
     QMenu* Insert1 = nullptr;
     QMenu* HistoryMenuItem = nullptr;
+    // The Synchro view: the pane with its strip and the rendered page, above or below the code.
+    // Splitter3 holds the code and the pane; its handle shows and hides with the pane.
+    QSplitter* Splitter3 = nullptr;
+    QWidget* PanelHtmlViewer = nullptr;
+    QWidget* PanelSynchro = nullptr;
+    THTMLViewer* htmlLite1 = nullptr;
     QMenu* Tab1 = nullptr;
     QMenu* PopupMenuEditor = nullptr;
     QMenu* PopupMenuControlLine = nullptr;
@@ -152,6 +160,8 @@ public:
 
     // Fields held for the whole run.
     QString helpFilePath;
+    // The "Synchro History" items; each one's data is its position in the view's history.
+    std::array<QAction*, 6> historyItems{};
 
     // File commands.
     // Opens the file unless it is open already, which is told; false when nothing was opened.
@@ -255,6 +265,11 @@ public slots:
     void PageControl1Change();
     void Tab1Click();
     void HistoryClick();
+    void ViewDesignView1Click();
+    void RefreshSynchro1Click();
+    void BackButtonClick();
+    void htmlLite1MouseUp();
+    void htmlLite1HistoryChange();
 
     // The close request: every tab is closed with its questions; false when the user cancelled.
     bool FormCloseQuery();
@@ -328,6 +343,14 @@ private:
     void useTextToolbar(bool text);
     void removeTab(TTabSheet* sheet);
     void enterNoDocumentState();
+    QWidget* buildSynchroPane(QWidget* parent);
+    void placeSynchroPane(bool top);
+    void showSynchroControls(bool shown);
+    bool synchroViewShown() const;
+    // Renders the active document in the view: its file, or its unsaved text.
+    void loadSynchroView();
+    // Saving makes the visited pages stale.
+    void clearShownSynchroHistory();
     // The keyboard goes to the active document, so typing lands in it.
     void focusActiveEditor();
     void showStartDialog();
@@ -361,6 +384,10 @@ private:
     QMenu* popMenuNew_ = nullptr;
     QTabWidget* insertionPages_ = nullptr;
     bool activatingQuietly_ = false;
+    // Changed only by the Synchro View command; the no-document state hides the view without it.
+    bool synchroShown_ = false;
+    bool synchroPaneSized_ = false;
+    bool followCodeWhenLoaded_ = false;
     int saveFilterIndex_ = 1;
     QWidget* BlankPanel_ = nullptr;
     // The colour dialog starts with red, then with the colour chosen last.

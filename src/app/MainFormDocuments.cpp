@@ -198,9 +198,6 @@ void TMainForm::Tab1Click() {
         PageControl1Change();
 }
 
-void TMainForm::memoClick() {}
-void TMainForm::memoDblClick() {}
-
 void TMainForm::showPath(const QString& path) {
     StatusBar1->setText(path);
     Panel10->setText(path);

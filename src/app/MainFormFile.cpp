@@ -3,6 +3,7 @@
 
 #include "app/TabSheet.h"
 #include "documents/FileDialogs.h"
+#include "platform/HtmlViewer.h"
 #include "platform/IniFile.h"
 #include "platform/PlusMemo.h"
 #include "platform/TextFile.h"
@@ -104,6 +105,7 @@ void TMainForm::FileSaveAs1Click() {
     if (path.isEmpty() || !writeDocument(memo, path))
         return;
     adoptFile(page, path);
+    clearShownSynchroHistory();
 }
 
 void TMainForm::FileSave1Click() {
@@ -117,7 +119,8 @@ void TMainForm::FileSave1Click() {
         FileSaveAs1Click();
         return;
     }
-    writeDocument(memo, page->Hint());
+    if (writeDocument(memo, page->Hint()))
+        clearShownSynchroHistory();
 }
 
 bool TMainForm::saveToChosenFile(TTabSheet* page, TPlusMemo* memo) {
@@ -212,6 +215,8 @@ void TMainForm::RemovePage(TTabSheet* page) {
 }
 
 void TMainForm::enterNoDocumentState() {
+    htmlLite1->ClearHistory();
+    showSynchroControls(false);
     updateCommandStates();
     showPath(QString());
     TIniFile ini(settingsPath_);

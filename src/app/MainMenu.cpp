@@ -162,7 +162,7 @@ void TMainForm::buildMenus() {
     item(view, Cmd::TurfMode);
     item(view, Cmd::HtmlToolbar)->setCheckable(true);
     item(view, Cmd::TextToolbar)->setCheckable(true);
-    item(view, Cmd::SynchroView);
+    item(view, Cmd::SynchroView)->setCheckable(true);
     QMenu* preview = subMenu(view, "ViewPreview1", S("Preview in Browser"));
     item(preview, Cmd::PreviewDefault);
     item(preview, Cmd::PreviewIE);
@@ -187,8 +187,10 @@ void TMainForm::buildMenus() {
     for (int position = 0; position < 6; ++position) {
         auto* item = new QAction(HistoryMenuItem);
         item->setVisible(false);
+        item->setCheckable(true);
         item->setData(position);
         HistoryMenuItem->insertAction(nullptr, item);
+        historyItems[std::size_t(position)] = item;
         connect(item, &QAction::triggered, this,
                 [this] { runCommand([this] { HistoryClick(); }); });
     }

@@ -1,80 +1,612 @@
 #include "platform/HtmlViewer.h"
 
-// Placeholder until the rendering engine lands: shows nothing, maps nothing.
+#include "platform/HtmlPage.h"
+#include "platform/HtmlPageBuilder.h"
+#include "platform/HtmlViewerAccessible.h"
+#include "platform/TextFile.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTimer>
+
+#include <optional>
+
+struct HtmlHistoryEntry {
+    QString name;  // the file, or the base folder of a text handed in
+    QString title; // the page's title
+    QString path;  // the file shown; empty for a text handed in
+    QByteArray source;
+    QString base;
+};
+
+namespace {
+
+// What the history keeps of a page: a file is read again when it is shown again.
+HtmlHistoryEntry historyEntry(HtmlHistoryEntry entry) {
+    if (!entry.path.isEmpty())
+        entry.source.clear();
+    return entry;
+}
+
+QString folderOf(const QString& path) {
+    return QFileInfo(path).absolutePath() + u'/';
+}
+
+// Files the view shows itself when a link leads to them; the desktop opens the rest.
+bool isPage(const QString& path) {
+    static const QStringList pages{QStringLiteral("htm"),   QStringLiteral("html"),
+                                   QStringLiteral("shtml"), QStringLiteral("xhtml"),
+                                   QStringLiteral("php"),   QStringLiteral("php3"),
+                                   QStringLiteral("php4"),  QStringLiteral("phtml"),
+                                   QStringLiteral("asp"),   QStringLiteral("txt")};
+    return pages.contains(QFileInfo(path).suffix().toLower());
+}
+
+bool isWebLink(const QUrl& url) {
+    const QString scheme = url.scheme().toLower();
+    return scheme == u"http" || scheme == u"https" || scheme == u"ftp" || scheme == u"mailto" ||
+           scheme == u"news";
+}
+
+} // namespace
+
 struct THTMLViewer::Impl {
-    QStringList history, titles;
+    std::shared_ptr<HtmlPage> page;
+    HtmlHistoryEntry current; // the page shown
+    HtmlHistoryEntry loading; // the page being built
+    int generation = 0;       // of the latest load
+    int shownGeneration = 0;  // of the page shown
+    bool historyChangePending = false;
+    QString pendingFragment;
+    bool currentInHistory = false;
+    QList<HtmlHistoryEntry> history;
     int historyIndex = -1;
     int historyMax = 6;
     int selStart = 0, selLength = 0;
+    bool selecting = false;
+    QPoint pressPos;
+    QString message; // why nothing is shown
+    mutable std::optional<std::vector<int>> lineStarts;
+    QTimer relayout; // of the page shown, when asked for
+    std::function<void(const QUrl&)> openUrl = [](const QUrl& url) {
+        QDesktopServices::openUrl(url);
+    };
+    HtmlPageBuilder builder; // last: its thread stops before the rest goes
 };
 
 THTMLViewer::THTMLViewer(QWidget* parent)
-    : QAbstractScrollArea(parent), d(std::make_unique<Impl>()) {}
+    : QAbstractScrollArea(parent), d(std::make_unique<Impl>()) {
+    HtmlViewerAccessible::install();
+    d->relayout.setSingleShot(true);
+    d->relayout.setInterval(40);
+    connect(&d->relayout, &QTimer::timeout, this, &THTMLViewer::relayout);
+    setFocusPolicy(Qt::StrongFocus);
+    viewport()->setMouseTracking(true);
+    viewport()->setCursor(Qt::IBeamCursor);
+    viewport()->setAutoFillBackground(false);
+    // A scroll bar that came and went with the page's height would change the width and lay a
+    // large page out again on the GUI thread.
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    verticalScrollBar()->setSingleStep(20);
+    horizontalScrollBar()->setSingleStep(20);
+}
+
 THTMLViewer::~THTMLViewer() = default;
 
-void THTMLViewer::LoadFromFile(const QString&) {
+void THTMLViewer::SetUrlOpener(std::function<void(const QUrl&)> opener) {
+    d->openUrl = std::move(opener);
+}
+
+QString THTMLViewer::DocumentTitle() const {
+    return d->page ? d->page->title() : QString();
+}
+
+void THTMLViewer::LoadFromFile(const QString& path) {
+    d->currentInHistory = false;
+    loadFile(QFileInfo(path).absoluteFilePath());
+}
+
+void THTMLViewer::LoadStrings(const QStringList& lines, const QString& base) {
+    d->currentInHistory = false;
+    HtmlHistoryEntry entry;
+    entry.base = base.isEmpty() || base.endsWith(u'/') ? base : base + u'/';
+    entry.name = entry.base;
+    entry.source = lines.join(QStringLiteral("\r\n")).toUtf8();
+    showPage(std::move(entry));
+}
+
+bool THTMLViewer::loadFile(const QString& path) {
+    LoadedText loaded;
+    const IoResult read = loadTextFile(path, loaded);
+    HtmlHistoryEntry entry;
+    entry.name = entry.path = path;
+    entry.base = folderOf(path);
+    if (!read) {
+        // Nothing to build: say why in place of the page.
+        d->shownGeneration = ++d->generation;
+        d->builder.dispose(std::move(d->page));
+        d->page.reset();
+        d->current = entry;
+        d->message = read.message();
+        finishLoad();
+        return false;
+    }
+    entry.source = std::move(loaded.utf8Crlf);
+    showPage(std::move(entry));
+    return true;
+}
+
+void THTMLViewer::showPage(HtmlHistoryEntry entry) {
+    const int generation = ++d->generation;
+    d->loading = std::move(entry);
+    d->builder.request(
+        d->loading.source, d->loading.base, viewport()->width(), viewport()->height(),
+        [this, generation](std::shared_ptr<HtmlPage> page) {
+            QMetaObject::invokeMethod(
+                this,
+                [this, generation, page]() mutable { pageBuilt(generation, std::move(page)); },
+                Qt::QueuedConnection);
+        });
+}
+
+void THTMLViewer::pageBuilt(int generation, std::shared_ptr<HtmlPage> page) {
+    if (generation != d->generation) {
+        d->builder.dispose(std::move(page)); // a newer load superseded it
+        return;
+    }
+    d->shownGeneration = generation;
+    d->builder.dispose(std::move(d->page));
+    d->page = std::move(page);
+    d->page->path = d->loading.path;
+    d->page->container->onAnchor = [this](const QString& url) {
+        // The engine is inside its own call; leave it before the page may be replaced.
+        QTimer::singleShot(0, this, [this, url] { followLink(url); });
+    };
+    d->page->layout(viewport()->width(), viewport()->height());
+    d->current = std::move(d->loading);
+    d->current.title = d->page->title();
+    d->message.clear();
+    finishLoad();
+}
+
+void THTMLViewer::finishLoad() {
+    d->lineStarts.reset();
+    clearSelection();
+    updateScrollBars();
+    verticalScrollBar()->setValue(0);
+    horizontalScrollBar()->setValue(0);
+    if (!d->pendingFragment.isEmpty())
+        scrollToFragment(std::exchange(d->pendingFragment, QString()));
+    viewport()->update();
+    if (d->historyChangePending) {
+        d->historyChangePending = false;
+        if (d->historyIndex >= 0 && d->historyIndex < d->history.size())
+            d->history[d->historyIndex].title = d->current.title;
+        emit HistoryChange();
+    }
+    HtmlViewerAccessible::pageChanged(this);
     emit Loaded();
 }
-void THTMLViewer::LoadStrings(const QStringList&, const QString&) {
-    emit Loaded();
+
+void THTMLViewer::clearSelection() {
+    d->selStart = 0;
+    d->selLength = 0;
+    d->selecting = false;
 }
+
+void THTMLViewer::followLink(const QString& link) {
+    const QUrl url(link.trimmed());
+    if (isWebLink(url)) {
+        d->openUrl(url);
+        return;
+    }
+    const QString fragment = url.fragment();
+    QUrl withoutFragment = url;
+    withoutFragment.setFragment(QString());
+    if (withoutFragment.isEmpty()) {
+        scrollToFragment(fragment);
+        return;
+    }
+    const QString path = htmlLocalPath(withoutFragment.toString(), d->current.base);
+    if (path.isEmpty())
+        return;
+    if (!QFileInfo(path).isFile() || !isPage(path)) {
+        // Nothing of ours can show it (a folder, a picture, a document): the desktop may.
+        if (QFileInfo::exists(path))
+            d->openUrl(QUrl::fromLocalFile(path));
+        return;
+    }
+    // Forward pages are dropped when a new page is followed, as browsers do.
+    if (d->historyIndex > 0)
+        d->history.erase(d->history.begin(), d->history.begin() + d->historyIndex);
+    if (!d->currentInHistory && !d->current.name.isEmpty())
+        d->history.prepend(historyEntry(d->current));
+    HtmlHistoryEntry followed;
+    followed.name = followed.path = path;
+    followed.base = folderOf(path);
+    d->history.prepend(followed);
+    while (d->history.size() > std::max(1, d->historyMax))
+        d->history.removeLast();
+    d->historyIndex = 0;
+    d->currentInHistory = true;
+    d->pendingFragment = fragment;
+    d->historyChangePending = true;
+    loadFile(path);
+}
+
+void THTMLViewer::scrollToFragment(const QString& name) {
+    if (!d->page || name.isEmpty())
+        return;
+    const std::string key = name.toStdString();
+    std::vector<litehtml::element*> stack{d->page->document->root().get()};
+    while (!stack.empty()) {
+        litehtml::element* el = stack.back();
+        stack.pop_back();
+        const char* id = el->get_attr("id");
+        const char* anchorName = el->get_attr("name");
+        if ((id && key == id) || (anchorName && key == anchorName)) {
+            SetScrollPos(el->get_placement().y);
+            return;
+        }
+        for (size_t i = el->get_children_count(); i-- > 0;)
+            stack.push_back(el->get_child(int(i)).get());
+    }
+}
+
 void THTMLViewer::ClearHistory() {
     d->history.clear();
-    d->titles.clear();
     d->historyIndex = -1;
+    d->currentInHistory = false;
     emit HistoryChange();
 }
+
 int THTMLViewer::HistoryMaxCount() const {
     return d->historyMax;
 }
+
 void THTMLViewer::SetHistoryMaxCount(int count) {
-    d->historyMax = count;
+    d->historyMax = std::max(0, count);
+    if (d->history.size() > d->historyMax) {
+        while (d->history.size() > d->historyMax)
+            d->history.removeLast();
+        if (d->historyIndex >= d->history.size())
+            d->historyIndex = int(d->history.size()) - 1;
+        emit HistoryChange();
+    }
 }
+
 QStringList THTMLViewer::History() const {
-    return d->history;
+    QStringList names;
+    for (const HtmlHistoryEntry& e : d->history)
+        names << e.name;
+    return names;
 }
+
 QStringList THTMLViewer::TitleHistory() const {
-    return d->titles;
+    QStringList titles;
+    for (const HtmlHistoryEntry& e : d->history)
+        titles << e.title;
+    return titles;
 }
+
 int THTMLViewer::HistoryIndex() const {
     return d->historyIndex;
 }
+
 void THTMLViewer::SetHistoryIndex(int index) {
+    if (index < 0 || index >= d->history.size() || index == d->historyIndex)
+        return;
+    HtmlHistoryEntry entry = d->history[index];
     d->historyIndex = index;
+    d->currentInHistory = true;
+    d->historyChangePending = true;
+    if (!entry.path.isEmpty())
+        loadFile(entry.path);
+    else
+        showPage(std::move(entry));
 }
-int THTMLViewer::FindDisplayPos(int, bool) const {
-    return -1;
+
+int THTMLViewer::FindDisplayPos(int sourcePos, bool prev) const {
+    return d->page ? d->page->map.displayOf(sourcePos, prev) : -1;
 }
-int THTMLViewer::FindSourcePos(int) const {
-    return -1;
+
+int THTMLViewer::FindSourcePos(int displayPos) const {
+    return d->page ? d->page->map.sourceOf(displayPos) : -1;
 }
-bool THTMLViewer::DisplayPosToXy(int, int&, int&) const {
-    return false;
+
+bool THTMLViewer::DisplayPosToXy(int displayPos, int& x, int& y) const {
+    QRect r;
+    if (!d->page || !d->page->map.charRect(displayPos, r))
+        return false;
+    x = r.left();
+    y = r.top();
+    return true;
 }
+
 int THTMLViewer::GetScrollPos() const {
-    return 0;
+    return verticalScrollBar()->value();
 }
-void THTMLViewer::SetScrollPos(int) {}
+
+void THTMLViewer::SetScrollPos(int pos) {
+    verticalScrollBar()->setValue(pos);
+}
+
 int THTMLViewer::SelStart() const {
     return d->selStart;
 }
+
 int THTMLViewer::SelLength() const {
     return d->selLength;
 }
+
 void THTMLViewer::SetSelStart(int pos) {
-    d->selStart = pos;
+    const int length = d->page ? d->page->map.length() : 0;
+    d->selStart = std::clamp(pos, 0, length);
+    d->selLength = 0;
+    viewport()->update();
+    HtmlViewerAccessible::selectionChanged(this);
 }
+
 void THTMLViewer::SetSelLength(int length) {
-    d->selLength = length;
+    const int total = d->page ? d->page->map.length() : 0;
+    d->selLength = std::clamp(d->selStart + length, 0, total) - d->selStart;
+    viewport()->update();
+    HtmlViewerAccessible::selectionChanged(this);
 }
+
 int THTMLViewer::CaretPos() const {
-    return d->selStart + d->selLength;
+    return d->selStart;
 }
+
 QString THTMLViewer::DocumentText() const {
-    return {};
+    return d->page ? d->page->map.text() : QString();
 }
+
 QString THTMLViewer::SelText() const {
-    return {};
+    if (!d->page)
+        return {};
+    const int a = d->selStart, b = d->selStart + d->selLength;
+    return d->page->map.copyText(std::min(a, b), std::max(a, b));
 }
-void THTMLViewer::CopyToClipboard() const {}
-void THTMLViewer::WaitForLoad() {}
+
+void THTMLViewer::CopyToClipboard() const {
+    const QString text = SelText();
+    if (!text.isEmpty())
+        QApplication::clipboard()->setText(text);
+}
+
+void THTMLViewer::WaitForLoad() {
+    if (d->relayout.isActive()) {
+        d->relayout.stop();
+        relayout();
+    }
+    // Once the builder is idle, the latest page is among the posted calls.
+    for (int round = 0; round < 2 && d->shownGeneration != d->generation; ++round) {
+        d->builder.waitIdle();
+        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    }
+}
+
+QRect THTMLViewer::CharacterRect(int displayPos) const {
+    QRect r;
+    if (!d->page || !d->page->map.charRect(displayPos, r))
+        return {};
+    return r.translated(-documentPoint(QPoint()));
+}
+
+int THTMLViewer::DisplayPosAt(const QPoint& viewportPoint) const {
+    return d->page ? d->page->map.hitTest(documentPoint(viewportPoint)) : 0;
+}
+
+const std::vector<int>& THTMLViewer::LineStarts() const {
+    if (!d->lineStarts)
+        d->lineStarts = d->page ? d->page->map.lineStarts() : std::vector<int>();
+    return *d->lineStarts;
+}
+
+void THTMLViewer::ScrollToDisplayPos(int displayPos) {
+    int x, y;
+    if (!DisplayPosToXy(displayPos, x, y))
+        return;
+    const int top = GetScrollPos(), h = viewport()->height();
+    if (y < top || y > top + h - 20)
+        SetScrollPos(y - h / 2);
+}
+
+QPoint THTMLViewer::documentPoint(QPoint viewportPoint) const {
+    return viewportPoint + QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value());
+}
+
+void THTMLViewer::updateScrollBars() {
+    const QSize view = viewport()->size();
+    const int w = d->page ? d->page->width() : 0;
+    const int h = d->page ? d->page->height() : 0;
+    verticalScrollBar()->setPageStep(view.height());
+    verticalScrollBar()->setRange(0, std::max(0, h - view.height()));
+    horizontalScrollBar()->setPageStep(view.width());
+    horizontalScrollBar()->setRange(0, std::max(0, w - view.width()));
+}
+
+void THTMLViewer::resizeEvent(QResizeEvent* event) {
+    QAbstractScrollArea::resizeEvent(event);
+    // A dragged splitter resizes many times a second: lay out once the size has settled, as a
+    // large page takes a while (it shows its last layout meanwhile).
+    d->relayout.start();
+}
+
+void THTMLViewer::relayout() {
+    if (d->page) {
+        d->page->layout(viewport()->width(), viewport()->height());
+        d->lineStarts.reset();
+    }
+    updateScrollBars();
+    viewport()->update();
+}
+
+void THTMLViewer::paintEvent(QPaintEvent* event) {
+    QPainter p(viewport());
+    p.fillRect(event->rect(), Qt::white);
+    if (!d->page) {
+        if (!d->message.isEmpty())
+            p.drawText(viewport()->rect().adjusted(8, 8, -8, -8), Qt::TextWordWrap, d->message);
+        return;
+    }
+    const QPoint offset = documentPoint(QPoint());
+    p.translate(-offset);
+    const QRect exposed = event->rect().translated(offset);
+    d->page->draw(p, exposed);
+    paintSelection(p, exposed);
+}
+
+void THTMLViewer::paintSelection(QPainter& p, const QRect& exposed) {
+    const HtmlTextMap& map = d->page->map;
+    const int lo = std::min(d->selStart, d->selStart + d->selLength);
+    const int hi = std::max(d->selStart, d->selStart + d->selLength);
+    if (lo < hi) {
+        QColor highlight = palette().color(QPalette::Highlight);
+        highlight.setAlpha(110);
+        for (int r = std::max(0, map.runAt(lo)); r >= 0 && r < int(map.runs().size()); ++r) {
+            const HtmlTextMap::Run& run = map.runs()[size_t(r)];
+            if (run.displayStart >= hi)
+                break;
+            if (!run.rect.intersects(exposed) && run.rect.width() > 0)
+                continue;
+            const int x0 = map.xInRun(run, lo - run.displayStart);
+            const int x1 = map.xInRun(run, hi - run.displayStart);
+            p.fillRect(QRect(x0, run.rect.top(), x1 - x0, run.rect.height()), highlight);
+        }
+    } else if (hasFocus()) {
+        QRect caret;
+        const int r = map.runAt(d->selStart);
+        if (r >= 0) {
+            const HtmlTextMap::Run& run = map.runs()[size_t(r)];
+            caret = QRect(map.xInRun(run, d->selStart - run.displayStart), run.rect.top(), 1,
+                          run.rect.height());
+        } else if (!map.runs().empty()) {
+            const HtmlTextMap::Run& run = map.runs().back();
+            caret = QRect(run.rect.right() + 1, run.rect.top(), 1, run.rect.height());
+        }
+        if (caret.isValid())
+            p.fillRect(caret, palette().color(QPalette::Text));
+    }
+}
+
+void THTMLViewer::mousePressEvent(QMouseEvent* event) {
+    setFocus(Qt::MouseFocusReason);
+    if (!d->page || event->button() != Qt::LeftButton)
+        return;
+    const QPoint pt = documentPoint(event->position().toPoint());
+    d->pressPos = event->position().toPoint();
+    const int pos = d->page->map.hitTest(pt);
+    if (event->modifiers() & Qt::ShiftModifier) {
+        d->selLength = pos - d->selStart;
+    } else {
+        d->selStart = pos;
+        d->selLength = 0;
+    }
+    d->selecting = true;
+    litehtml::position::vector redraw;
+    d->page->document->on_lbutton_down(pt.x(), pt.y(), event->position().toPoint().x(),
+                                       event->position().toPoint().y(), redraw);
+    viewport()->update();
+}
+
+void THTMLViewer::mouseMoveEvent(QMouseEvent* event) {
+    if (!d->page)
+        return;
+    const QPoint vp = event->position().toPoint();
+    if (d->selecting && (event->buttons() & Qt::LeftButton)) {
+        // Dragging past an edge scrolls, so a selection can run beyond the shown part.
+        if (vp.y() < 0)
+            verticalScrollBar()->setValue(verticalScrollBar()->value() + vp.y());
+        else if (vp.y() > viewport()->height())
+            verticalScrollBar()->setValue(verticalScrollBar()->value() + vp.y() -
+                                          viewport()->height());
+        const int pos = d->page->map.hitTest(documentPoint(vp));
+        if (pos - d->selStart != d->selLength) {
+            d->selLength = pos - d->selStart;
+            viewport()->update();
+        }
+        return;
+    }
+    const QPoint pt = documentPoint(vp);
+    litehtml::position::vector redraw;
+    if (d->page->document->on_mouse_over(pt.x(), pt.y(), vp.x(), vp.y(), redraw))
+        viewport()->update();
+    viewport()->setCursor(d->page->container->cursor == u"pointer" ? Qt::PointingHandCursor
+                                                                   : Qt::IBeamCursor);
+}
+
+void THTMLViewer::mouseReleaseEvent(QMouseEvent* event) {
+    if (d->page && event->button() == Qt::LeftButton && d->selecting) {
+        d->selecting = false;
+        const QPoint vp = event->position().toPoint();
+        const QPoint pt = documentPoint(vp);
+        HtmlViewerAccessible::selectionChanged(this);
+        litehtml::position::vector redraw;
+        // A click (not a drag) on a link follows it.
+        const bool click = (vp - d->pressPos).manhattanLength() < QApplication::startDragDistance();
+        if (click)
+            d->page->document->on_lbutton_up(pt.x(), pt.y(), vp.x(), vp.y(), redraw);
+        else
+            d->page->document->on_mouse_leave(redraw);
+        viewport()->update();
+    }
+    emit MouseUp(event->button());
+}
+
+void THTMLViewer::keyPressEvent(QKeyEvent* event) {
+    if (event == QKeySequence::Copy) {
+        CopyToClipboard();
+        return;
+    }
+    if (event == QKeySequence::SelectAll) {
+        d->selStart = 0;
+        d->selLength = d->page ? d->page->map.length() : 0;
+        viewport()->update();
+        return;
+    }
+    // Shift with the arrows, Home and End moves the selection's loose end, as in the editor.
+    if (d->page && (event->modifiers() & Qt::ShiftModifier)) {
+        const int end = d->selStart + d->selLength;
+        std::optional<int> to;
+        if (event->key() == Qt::Key_Left)
+            to = end - 1;
+        else if (event->key() == Qt::Key_Right)
+            to = end + 1;
+        else if (event->key() == Qt::Key_Home)
+            to = 0;
+        else if (event->key() == Qt::Key_End)
+            to = d->page->map.length();
+        if (to) {
+            SetSelLength(*to - d->selStart);
+            ScrollToDisplayPos(d->selStart + d->selLength);
+            return;
+        }
+    }
+    if (event->key() == Qt::Key_Home && event->modifiers() == Qt::ControlModifier) {
+        verticalScrollBar()->setValue(0);
+        return;
+    }
+    if (event->key() == Qt::Key_End && event->modifiers() == Qt::ControlModifier) {
+        verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+        return;
+    }
+    QAbstractScrollArea::keyPressEvent(event);
+}
+
+void THTMLViewer::focusInEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusInEvent(event);
+    viewport()->update();
+}
+
+void THTMLViewer::focusOutEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusOutEvent(event);
+    viewport()->update();
+}

@@ -4,7 +4,14 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
+#include <vector>
+
+class QPainter;
+class QUrl;
+struct HtmlHistoryEntry;
+struct HtmlPage;
 
 // A rendered web page that knows, for every character it shows, the source position it came from
 // (in the editor's units: a line break counts two). Loading never runs scripts and never fetches
@@ -58,13 +65,50 @@ public:
     // Waits for a load still building off the GUI thread (tests, printing).
     void WaitForLoad();
 
+    // Where a rendered character is in the viewport, and the rendered position nearest a point of
+    // the viewport (for assistive technology).
+    QRect CharacterRect(int displayPos) const;
+    int DisplayPosAt(const QPoint& viewportPoint) const;
+    // Rendered positions that start a new line on the page (see HtmlTextMap::lineStarts).
+    const std::vector<int>& LineStarts() const;
+    // Scrolls a rendered position into view.
+    void ScrollToDisplayPos(int displayPos);
+
+    // The title of the page shown.
+    QString DocumentTitle() const;
+    // How links to the web are opened (the desktop's browser unless replaced, as tests do).
+    void SetUrlOpener(std::function<void(const QUrl&)> opener);
+
 signals:
     void HistoryChange();
     void MouseUp(Qt::MouseButton button);
-    // Emitted when a load has been laid out and shown.
+    // Emitted when a load has been laid out and shown. Loads build off the GUI thread; until then
+    // every query answers for the page still shown.
     void Loaded();
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
 private:
+    bool loadFile(const QString& path);
+    void showPage(HtmlHistoryEntry entry);
+    void pageBuilt(int generation, std::shared_ptr<HtmlPage> page);
+    void finishLoad();
+    void relayout();
+    void followLink(const QString& link);
+    void scrollToFragment(const QString& name);
+    void clearSelection();
+    void updateScrollBars();
+    void paintSelection(QPainter& p, const QRect& exposed);
+    QPoint documentPoint(QPoint viewportPoint) const;
+
     struct Impl;
     std::unique_ptr<Impl> d;
 };

@@ -1,0 +1,176 @@
+#include "PageGenerator.h"
+
+#include "platform/HtmlPage.h"
+#include "platform/HtmlViewer.h"
+#include "platform/PlusMemo.h"
+#include "platform/TextFile.h"
+
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <ctime>
+
+#include <benchmark/benchmark.h>
+
+#include <random>
+
+namespace {
+
+constexpr qint64 KiB = 1024;
+
+// The pages are written once per run.
+QString benchPage(qint64 kibibytes) {
+    static QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("page%1.html").arg(kibibytes));
+    if (!QFile::exists(path) && !writeBenchPage(path, kibibytes * KiB))
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+QByteArray pageSource(qint64 kibibytes) {
+    LoadedText text;
+    if (!loadTextFile(benchPage(kibibytes), text))
+        qFatal("cannot read the page");
+    return text.utf8Crlf;
+}
+
+// Parse, style, layout and the source map of a page, on the calling thread.
+void BM_BuildPage(benchmark::State& state) {
+    const QByteArray source = pageSource(state.range(0));
+    for (auto _ : state) {
+        auto page = buildHtmlPage(source, QStringLiteral("/tmp/"), 1000, 700);
+        benchmark::DoNotOptimize(page->height());
+    }
+    state.SetLabel(QStringLiteral("%1 KiB").arg(state.range(0)).toStdString());
+}
+BENCHMARK(BM_BuildPage)->Arg(100)->Arg(1024)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// From LoadFromFile until the view has the page laid out and shown.
+void BM_ViewerShowsPage(benchmark::State& state) {
+    const QString path = benchPage(state.range(0));
+    THTMLViewer view;
+    view.resize(1000, 700);
+    view.show();
+    for (auto _ : state) {
+        view.LoadFromFile(path);
+        view.WaitForLoad();
+    }
+}
+BENCHMARK(BM_ViewerShowsPage)->Arg(100)->Arg(1024)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Relaying out a built page for a new width (a resized pane).
+void BM_Relayout(benchmark::State& state) {
+    auto page = buildHtmlPage(pageSource(state.range(0)), QStringLiteral("/tmp/"), 1000, 700);
+    int width = 1000;
+    for (auto _ : state) {
+        width = width == 1000 ? 900 : 1000;
+        page->layout(width, 700);
+    }
+}
+BENCHMARK(BM_Relayout)->Arg(1024)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+struct MappedPage {
+    std::unique_ptr<HtmlPage> page;
+    std::vector<int> sources, displays;
+};
+
+MappedPage& mappedPage() {
+    static MappedPage mapped = [] {
+        MappedPage m;
+        const QByteArray source = pageSource(1024);
+        m.page = buildHtmlPage(source, QStringLiteral("/tmp/"), 1000, 700);
+        std::mt19937 random(7);
+        for (int i = 0; i < 4096; ++i) {
+            m.sources.push_back(int(random() % unsigned(source.size())));
+            m.displays.push_back(int(random() % unsigned(m.page->map.length())));
+        }
+        return m;
+    }();
+    return mapped;
+}
+
+void BM_FindDisplayPos(benchmark::State& state) {
+    MappedPage& m = mappedPage();
+    size_t i = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(m.page->map.displayOf(m.sources[i++ % m.sources.size()], false));
+}
+BENCHMARK(BM_FindDisplayPos)->Unit(benchmark::kMicrosecond);
+
+void BM_FindSourcePos(benchmark::State& state) {
+    MappedPage& m = mappedPage();
+    size_t i = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(m.page->map.sourceOf(m.displays[i++ % m.displays.size()]));
+}
+BENCHMARK(BM_FindSourcePos)->Unit(benchmark::kMicrosecond);
+
+void BM_DisplayPosToXy(benchmark::State& state) {
+    MappedPage& m = mappedPage();
+    size_t i = 0;
+    QRect r;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(m.page->map.charRect(m.displays[i++ % m.displays.size()], r));
+}
+BENCHMARK(BM_DisplayPosToXy)->Unit(benchmark::kMicrosecond);
+
+// A mouse position to a rendered position (every move while selecting).
+void BM_HitTest(benchmark::State& state) {
+    MappedPage& m = mappedPage();
+    std::mt19937 random(3);
+    const int h = m.page->height();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            m.page->map.hitTest(QPoint(int(random() % 1000u), int(random() % unsigned(h)))));
+}
+BENCHMARK(BM_HitTest)->Unit(benchmark::kMicrosecond);
+
+// The processor time this thread has used, in milliseconds: on a shared machine the wall clock
+// also counts other programs.
+double threadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+// Typing in the editor while the view builds a 1 MiB page again and again: each step is one turn
+// of the event loop (which may show a page that has been built) and a key with its repaint.
+void BM_KeystrokeWhileRendering(benchmark::State& state) {
+    QWidget window;
+    auto* memo = new TPlusMemo(&window);
+    auto* view = new THTMLViewer(&window);
+    memo->setGeometry(0, 0, 1000, 400);
+    view->setGeometry(0, 400, 1000, 400);
+    window.resize(1000, 800);
+    window.show();
+    memo->Lines.SetText(QString::fromUtf8(pageSource(100)));
+    memo->setFocus();
+    const QString path = benchPage(1024);
+    int shown = 0;
+    QObject::connect(view, &THTMLViewer::Loaded, view, [&] {
+        ++shown;
+        view->LoadFromFile(path);
+    });
+    view->LoadFromFile(path);
+    double slowest = 0;
+    for (auto _ : state) {
+        const double start = threadMilliseconds();
+        QCoreApplication::eventDispatcher()->processEvents(QEventLoop::AllEvents);
+        QTest::keyClick(memo->viewport(), Qt::Key_X);
+        memo->viewport()->repaint();
+        slowest = std::max(slowest, threadMilliseconds() - start);
+    }
+    state.counters["slowest_cpu_ms"] = slowest;
+    state.counters["pages_shown"] = shown;
+    QObject::disconnect(view, nullptr, nullptr, nullptr);
+}
+BENCHMARK(BM_KeystrokeWhileRendering)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(6000);
+
+} // namespace

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/HtmlContainer.h"
+#include "platform/HtmlTextMap.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+#include <unordered_map>
+
+class QPainter;
+
+// A page built and laid out: its source, the engine's document drawn through its container, and
+// the map between its rendered characters and the source. Built on any thread, then used by one.
+struct HtmlPage {
+    QString path;                             // the file shown, empty for a text handed in
+    QByteArray source;                        // UTF-8, CR LF line breaks
+    std::unique_ptr<HtmlContainer> container; // outlives the document, which frees its fonts
+    std::shared_ptr<litehtml::document> document;
+    HtmlTextMap map;
+    int layoutWidth = 0;
+    // Each element's box united with its descendants' (document pixels), for drawing only what
+    // a paint exposes.
+    std::unordered_map<const litehtml::element*, QRect> extents;
+
+    // Lays the page out for a viewport width (no work when the width is unchanged).
+    void layout(int width, int height);
+    int width() const;
+    int height() const;
+    QString title() const { return container->title(); }
+    // Draws the part of the page inside `clip` (document pixels) with a painter translated to
+    // document coordinates.
+    void draw(QPainter& painter, const QRect& clip);
+    void measureExtents();
+};
+
+// Server blocks ("<?php ... ?>") are neither run nor shown: the parser sees each as a comment.
+void maskServerBlocks(QByteArray& source);
+
+// Parses, styles and lays out `source` (UTF-8, CR LF line breaks); relative references resolve
+// against the folder `base`.
+std::unique_ptr<HtmlPage> buildHtmlPage(QByteArray source, const QString& base, int width,
+                                        int height);
