@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -17,7 +18,7 @@ QColor toQColor(const litehtml::web_color& c) {
 }
 
 QRect toRect(const litehtml::position& p) {
-    return QRect(p.x, p.y, p.width, p.height);
+    return htmlRect(p);
 }
 
 QPainter* painterOf(litehtml::uint_ptr hdc) {
@@ -100,6 +101,12 @@ int HtmlFont::width(const char* utf8) {
     const int w = metrics.horizontalAdvance(QString::fromUtf8(key));
     widths.insert(QByteArray(key.constData(), key.size()), w);
     return w;
+}
+
+QRect htmlRect(long long x, long long y, long long width, long long height) {
+    constexpr long long limit = 1LL << 28;
+    return QRect(int(std::clamp(x, -limit, limit)), int(std::clamp(y, -limit, limit)),
+                 int(std::clamp(width, 0LL, limit)), int(std::clamp(height, 0LL, limit)));
 }
 
 bool isHtmlSpace(char c) {

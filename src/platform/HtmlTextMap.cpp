@@ -102,7 +102,8 @@ void mapDecodedToRaw(const char* dec, size_t dn, const char* raw, size_t rn, int
                     d2 += size_t(codePointLength(static_cast<unsigned char>(dec[d2])));
                 d2 = std::min(d2, dn);
                 for (size_t end = e; end >= r + 3 && !done; --end) {
-                    if (continues(dec, d2, dn, raw, end, rn)) {
+                    // At the end of the decoded text the raw text must end too.
+                    if ((d2 < dn || end == rn) && continues(dec, d2, dn, raw, end, rn)) {
                         advance(d2);
                         r = end;
                         done = true;
@@ -328,7 +329,7 @@ void HtmlTextMap::updateGeometry() {
         const litehtml::position pos = run.element->get_placement();
         run.placed = !run.element->skip() && !run.element->is_table_skip() && pos.width > 0;
         if (run.placed || !run.element->is_white_space())
-            run.rect = QRect(pos.x, pos.y, pos.width, pos.height);
+            run.rect = htmlRect(pos);
         else
             run.rect = QRect(previous.right() + 1, previous.top(), 0, previous.height());
         previous = run.rect;
