@@ -49,7 +49,7 @@ std::vector<int> unitsOfBytes(const QByteArray& source) {
 bool continues(const char* dec, size_t d, size_t dn, const char* raw, size_t r, size_t rn) {
     for (int count = 0; count < 16; ++count, ++d, ++r) {
         if (d >= dn)
-            return true;
+            return r >= rn; // both texts end together
         if (r >= rn)
             return false;
         if (raw[r] == '&' || raw[r] == '\r' || raw[r] == '<' || raw[r] == 0)
@@ -102,8 +102,7 @@ void mapDecodedToRaw(const char* dec, size_t dn, const char* raw, size_t rn, int
                     d2 += size_t(codePointLength(static_cast<unsigned char>(dec[d2])));
                 d2 = std::min(d2, dn);
                 for (size_t end = e; end >= r + 3 && !done; --end) {
-                    // At the end of the decoded text the raw text must end too.
-                    if ((d2 < dn || end == rn) && continues(dec, d2, dn, raw, end, rn)) {
+                    if (continues(dec, d2, dn, raw, end, rn)) {
                         advance(d2);
                         r = end;
                         done = true;
