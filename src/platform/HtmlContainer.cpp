@@ -40,8 +40,10 @@ QStringList fontFamilies(const char* faceName) {
             out << QStringLiteral("Arial") << QStringLiteral("DejaVu Sans");
         else if (lower == u"monospace")
             out << QStringLiteral("Courier New") << QStringLiteral("DejaVu Sans Mono");
-        else if (!name.isEmpty())
+        else if (!name.isEmpty() && name.size() <= 64)
             out << name;
+        if (out.size() >= 8)
+            break;
     }
     if (out.isEmpty())
         out << QStringLiteral("Times New Roman");
@@ -170,7 +172,8 @@ litehtml::uint_ptr HtmlContainer::create_font(const litehtml::tchar_t* faceName,
     const QStringList families = fontFamilies(faceName);
     f.setFamilies(families);
     f.setStyleHint(styleHint(families));
-    f.setPixelSize(qMax(1, size));
+    // Font machinery below Qt does not survive every size a page may ask for.
+    f.setPixelSize(std::clamp(size, 1, 1000));
     f.setWeight(QFont::Weight(qBound(1, weight, 1000)));
     f.setItalic(italic == litehtml::fontStyleItalic);
     f.setUnderline(decoration & litehtml::font_decoration_underline);
