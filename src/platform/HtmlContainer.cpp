@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -17,7 +18,7 @@ QColor toQColor(const litehtml::web_color& c) {
 }
 
 QRect toRect(const litehtml::position& p) {
-    return QRect(p.x, p.y, p.width, p.height);
+    return htmlRect(p);
 }
 
 QPainter* painterOf(litehtml::uint_ptr hdc) {
@@ -39,8 +40,10 @@ QStringList fontFamilies(const char* faceName) {
             out << QStringLiteral("Arial") << QStringLiteral("DejaVu Sans");
         else if (lower == u"monospace")
             out << QStringLiteral("Courier New") << QStringLiteral("DejaVu Sans Mono");
-        else if (!name.isEmpty())
+        else if (!name.isEmpty() && name.size() <= 64)
             out << name;
+        if (out.size() >= 8)
+            break;
     }
     if (out.isEmpty())
         out << QStringLiteral("Times New Roman");
@@ -100,6 +103,12 @@ int HtmlFont::width(const char* utf8) {
     const int w = metrics.horizontalAdvance(QString::fromUtf8(key));
     widths.insert(QByteArray(key.constData(), key.size()), w);
     return w;
+}
+
+QRect htmlRect(long long x, long long y, long long width, long long height) {
+    constexpr long long limit = 1LL << 28;
+    return QRect(int(std::clamp(x, -limit, limit)), int(std::clamp(y, -limit, limit)),
+                 int(std::clamp(width, 0LL, limit)), int(std::clamp(height, 0LL, limit)));
 }
 
 bool isHtmlSpace(char c) {
@@ -163,7 +172,8 @@ litehtml::uint_ptr HtmlContainer::create_font(const litehtml::tchar_t* faceName,
     const QStringList families = fontFamilies(faceName);
     f.setFamilies(families);
     f.setStyleHint(styleHint(families));
-    f.setPixelSize(qMax(1, size));
+    // Font machinery below Qt does not survive every size a page may ask for.
+    f.setPixelSize(std::clamp(size, 1, 1000));
     f.setWeight(QFont::Weight(qBound(1, weight, 1000)));
     f.setItalic(italic == litehtml::fontStyleItalic);
     f.setUnderline(decoration & litehtml::font_decoration_underline);

@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QHash>
 #include <QImage>
+#include <QRect>
 #include <QString>
 #include <QUrl>
 
@@ -30,6 +31,13 @@ struct HtmlFont {
 void splitHtmlText(const char* text, const std::function<void(const char*)>& onWord,
                    const std::function<void(const char*)>& onSpace);
 bool isHtmlSpace(char c);
+
+// A box of the engine as a QRect. Absurd sizes in a page make the engine's numbers run far beyond
+// what QRect arithmetic holds, so they are bounded.
+QRect htmlRect(long long x, long long y, long long width, long long height);
+inline QRect htmlRect(const litehtml::position& p) {
+    return htmlRect(p.x, p.y, p.width, p.height);
+}
 
 // Resolves a reference of a page against its base; only local files come back (web addresses
 // and other schemes give an empty string), so the view never fetches anything remote.

@@ -175,7 +175,7 @@ public:
         pos.y += y;
         if (clip && !pos.does_intersect(clip))
             return;
-        drawContent(*reinterpret_cast<QPainter*>(hdc), QRect(pos.x, pos.y, pos.width, pos.height));
+        drawContent(*reinterpret_cast<QPainter*>(hdc), htmlRect(pos));
     }
 
 protected:

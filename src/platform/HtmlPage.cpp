@@ -20,9 +20,9 @@ litehtml::context& sharedContext() {
 
 QRect borderBox(litehtml::element& el) {
     const litehtml::position p = el.get_placement();
-    return QRect(p.x, p.y, p.width, p.height)
-        .adjusted(-el.content_margins_left(), -el.content_margins_top(), el.content_margins_right(),
-                  el.content_margins_bottom());
+    const long long left = el.content_margins_left(), top = el.content_margins_top();
+    return htmlRect(p.x - left, p.y - top, p.width + left + el.content_margins_right(),
+                    p.height + top + el.content_margins_bottom());
 }
 
 QRect measure(litehtml::element& el, std::unordered_map<const litehtml::element*, QRect>& out) {
@@ -73,6 +73,13 @@ void maskServerBlocks(QByteArray& source) {
         }
         i = j;
     }
+}
+
+HtmlPage::~HtmlPage() {
+    // Some broken pages leave the engine's elements holding each other (floats and positioned
+    // boxes keep their owners); emptying the tree first frees them all.
+    if (document && document->root())
+        document->root()->clearRecursive();
 }
 
 void HtmlPage::layout(int width, int height) {

@@ -14,6 +14,10 @@ class QPainter;
 // A page built and laid out: its source, the engine's document drawn through its container, and
 // the map between its rendered characters and the source. Built on any thread, then used by one.
 struct HtmlPage {
+    HtmlPage() = default;
+    HtmlPage(const HtmlPage&) = delete;
+    HtmlPage& operator=(const HtmlPage&) = delete;
+    ~HtmlPage();
     QString path;                             // the file shown, empty for a text handed in
     QByteArray source;                        // UTF-8, CR LF line breaks
     std::unique_ptr<HtmlContainer> container; // outlives the document, which frees its fonts

@@ -49,7 +49,7 @@ std::vector<int> unitsOfBytes(const QByteArray& source) {
 bool continues(const char* dec, size_t d, size_t dn, const char* raw, size_t r, size_t rn) {
     for (int count = 0; count < 16; ++count, ++d, ++r) {
         if (d >= dn)
-            return true;
+            return r >= rn; // both texts end together
         if (r >= rn)
             return false;
         if (raw[r] == '&' || raw[r] == '\r' || raw[r] == '<' || raw[r] == 0)
@@ -328,7 +328,7 @@ void HtmlTextMap::updateGeometry() {
         const litehtml::position pos = run.element->get_placement();
         run.placed = !run.element->skip() && !run.element->is_table_skip() && pos.width > 0;
         if (run.placed || !run.element->is_white_space())
-            run.rect = QRect(pos.x, pos.y, pos.width, pos.height);
+            run.rect = htmlRect(pos);
         else
             run.rect = QRect(previous.right() + 1, previous.top(), 0, previous.height());
         previous = run.rect;

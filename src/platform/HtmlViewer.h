@@ -62,7 +62,8 @@ public:
     QString SelText() const;
     void CopyToClipboard() const;
 
-    // Waits for a load still building off the GUI thread (tests, printing).
+    // Waits for a load still building off the GUI thread, and lays out for a new size at once
+    // (tests, printing).
     void WaitForLoad();
 
     // Where a rendered character is in the viewport, and the rendered position nearest a point of
@@ -80,6 +81,8 @@ public:
     void SetUrlOpener(std::function<void(const QUrl&)> opener);
 
 signals:
+    // The history or the position in it changed; a followed page is reported once it is shown,
+    // with its title.
     void HistoryChange();
     void MouseUp(Qt::MouseButton button);
     // Emitted when a load has been laid out and shown. Loads build off the GUI thread; until then
