@@ -20,8 +20,8 @@ namespace {
 // Entries of features still to be built; the list shrinks to nothing as they land.
 const QSet<QString> kNotBuiltYet = {
     // views: Turf, tool bars
-    "ViewEspace", "ViewHTMLToolbar1", "ViewTextToolbar1", "TurfEdit", "TurfCode", "TurfView",
-    "ToolButton22", "ToolButton23", "ToolButton35", "ToolButton37"};
+    "ViewEspace", "ViewHTMLToolbar1", "ViewTextToolbar1", "TurfEdit",     "TurfCode",
+    "TurfView",   "ToolButton22",     "ToolButton23",     "ToolButton35", "ToolButton37"};
 
 // An entry is something the user picks: not a submenu, separator, drop-down opener or history slot.
 bool isEntry(const QAction* action) {
