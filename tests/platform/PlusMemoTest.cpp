@@ -1,6 +1,6 @@
 #include "platform/PlusMemo.h"
-#include "platform/WrapScrollBar.h"
 #include "../support/TestSupport.h"
+#include "platform/WrapScrollBar.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
