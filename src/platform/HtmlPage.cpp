@@ -75,12 +75,7 @@ void maskServerBlocks(QByteArray& source) {
     }
 }
 
-HtmlPage::~HtmlPage() {
-    // Some broken pages leave the engine's elements holding each other (floats and positioned
-    // boxes keep their owners); emptying the tree first frees them all.
-    if (document && document->root())
-        document->root()->clearRecursive();
-}
+HtmlPage::~HtmlPage() = default;
 
 void HtmlPage::layout(int width, int height) {
     container->setViewport(width, height);
