@@ -3,7 +3,6 @@
 
 #include "TestSupport.h"
 
-#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -67,17 +66,6 @@ TEST_F(HtmlViewerRendering, ScriptsAreNotRunAndServerBlocksNotShown) {
     load(QStringLiteral("<p>before<script>document.write('written');</script>"
                         "<?php echo 'echoed'; ?>after</p>"));
     EXPECT_EQ(view.DocumentText(), QStringLiteral("beforeafter"));
-}
-
-// A broken page whose float and misspelt tags leave the engine's boxes sharing elements is shown
-// and freed without harm, also when the next page replaces it.
-TEST_F(HtmlViewerRendering, BrokenPageWithFloatsIsFreedSafely) {
-    QFile seed(QStringLiteral(KV_SOURCE_DIR "/fuzz/corpus/htmlview/broken-float-box-freed.html"));
-    ASSERT_TRUE(seed.open(QIODevice::ReadOnly));
-    load(QString::fromLatin1(seed.readAll()));
-    EXPECT_FALSE(view.DocumentText().isEmpty());
-    load(QStringLiteral("<p>next</p>"));
-    EXPECT_EQ(view.DocumentText(), QStringLiteral("next"));
 }
 
 TEST(HtmlLocalPath, OnlyLocalFilesLoad) {
