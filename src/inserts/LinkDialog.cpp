@@ -5,6 +5,7 @@
 #include "platform/DocumentHost.h"
 #include "platform/PlusMemo.h"
 #include "platform/Ui.h"
+#include "platform/WidgetNames.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -23,11 +24,6 @@ const QString kLinkFilter = QStringLiteral(
     "XHTML (*.xhtml;*.xml)|*.xhtml;*.xml|Perl (*.cgi;*.pl;*.pm)|*.cgi;*.pl;*.pm|"
     "PHP (*.php;*.php3;*.php4;*.phtml)|*.php;*.php3;*.php4;*.phtml|CSS (*.css)|*.css|"
     "Javascript (*.js)|*.js|inc (*.inc)|*.inc|All files (*.*)|*.*");
-
-template <typename W> W* named(W* widget, const char* name) {
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
 
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "platform/DocumentHost.h"
 #include "platform/PlusMemo.h"
 #include "platform/Ui.h"
+#include "platform/WidgetNames.h"
 
 #include <QFont>
 #include <QFrame>
@@ -17,15 +18,6 @@
 #include <QVBoxLayout>
 
 using namespace inserts;
-
-namespace {
-
-template <typename W> W* named(W* widget, const char* name) {
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
-} // namespace
 
 TMetaDialog::TMetaDialog(DocumentHost& host, QWidget* parent) : QDialog(parent), host_(host) {
     setObjectName(QStringLiteral("MetaDialog"));

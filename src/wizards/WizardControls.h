@@ -1,19 +1,10 @@
 #pragma once
 
 #include "platform/Colors.h"
+#include "platform/WidgetNames.h"
 
 #include <QAbstractSpinBox>
 #include <QPushButton>
-
-namespace wizards {
-
-// The widget with its component name, by which tests and the accessibility tree find it.
-template <typename W> W* named(W* widget, const char* name) {
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
-} // namespace wizards
 
 // A number box with a spin button whose text stays free: it may be emptied or hold anything
 // typed, and the buttons step from the number it shows within the range.
