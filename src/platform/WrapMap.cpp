@@ -11,15 +11,20 @@ void WrapMap::reset(int lineCount) {
     settled_ = 0;
 }
 
+// Index of the first tall line at or after `line`.
+size_t WrapMap::indexOf(int line) const {
+    return size_t(std::lower_bound(tall_.begin(), tall_.end(), line,
+                                   [](const Tall& t, int l) { return t.line < l; }) -
+                  tall_.begin());
+}
+
 std::vector<WrapMap::Tall>::iterator WrapMap::find(int line) {
-    return std::lower_bound(tall_.begin(), tall_.end(), line,
-                            [](const Tall& t, int l) { return t.line < l; });
+    return tall_.begin() + std::ptrdiff_t(indexOf(line));
 }
 
 int WrapMap::height(int line) const {
-    auto it = std::lower_bound(tall_.begin(), tall_.end(), line,
-                               [](const Tall& t, int l) { return t.line < l; });
-    return it != tall_.end() && it->line == line ? it->extra + 1 : 1;
+    const size_t i = indexOf(line);
+    return i < tall_.size() && tall_[i].line == line ? tall_[i].extra + 1 : 1;
 }
 
 void WrapMap::setHeight(int line, int height) {
@@ -86,9 +91,7 @@ int WrapMap::displayCount() const {
 int WrapMap::displayLineOf(int line) const {
     settle();
     line = std::clamp(line, 0, lines_);
-    const auto it = std::lower_bound(tall_.begin(), tall_.end(), line,
-                                     [](const Tall& t, int l) { return t.line < l; });
-    return line + extraBefore_[size_t(it - tall_.begin())];
+    return line + extraBefore_[indexOf(line)];
 }
 
 int WrapMap::lineAtDisplay(int display, int* subLine) const {

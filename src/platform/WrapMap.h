@@ -30,6 +30,7 @@ private:
         int line;
         int extra; // screen lines beyond the first
     };
+    size_t indexOf(int line) const;
     std::vector<Tall>::iterator find(int line);
     void settle() const;
 
