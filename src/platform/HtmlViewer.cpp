@@ -128,13 +128,7 @@ bool THTMLViewer::loadFile(const QString& path) {
     entry.name = entry.path = path;
     entry.base = folderOf(path);
     if (!read) {
-        // Nothing to build: say why in place of the page.
-        d->shownGeneration = ++d->generation;
-        d->builder.dispose(std::move(d->page));
-        d->page.reset();
-        d->current = entry;
-        d->message = read.message();
-        finishLoad();
+        showMessage(std::move(entry), read.message());
         return false;
     }
     entry.source = std::move(loaded.utf8Crlf);
@@ -142,7 +136,27 @@ bool THTMLViewer::loadFile(const QString& path) {
     return true;
 }
 
+// Nothing to build: the reason is shown in place of the page.
+void THTMLViewer::showMessage(HtmlHistoryEntry entry, const QString& message) {
+    d->shownGeneration = ++d->generation;
+    d->builder.dispose(std::move(d->page));
+    d->page.reset();
+    d->current = std::move(entry);
+    d->message = message;
+    finishLoad();
+}
+
 void THTMLViewer::showPage(HtmlHistoryEntry entry) {
+    // A page costs the layout engine about 80 bytes of memory and 1.6 ms per byte of markup:
+    // beyond a few megabytes it would take the machine's memory and minutes of work.
+    if (entry.source.size() > kMaxShownBytes) {
+        const QString why = tr("This page is too large to be shown here (%1 MB; up to %2 MB).")
+                                .arg(double(entry.source.size()) / (1024 * 1024), 0, 'f', 1)
+                                .arg(kMaxShownBytes / (1024 * 1024));
+        entry.source.clear();
+        showMessage(std::move(entry), why);
+        return;
+    }
     const int generation = ++d->generation;
     d->loading = std::move(entry);
     d->builder.request(

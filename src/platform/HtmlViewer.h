@@ -19,6 +19,9 @@ struct HtmlPage;
 class THTMLViewer : public QAbstractScrollArea {
     Q_OBJECT
 public:
+    // Larger pages are not built: the view says so instead.
+    static constexpr qsizetype kMaxShownBytes = 4 * 1024 * 1024;
+
     explicit THTMLViewer(QWidget* parent = nullptr);
     ~THTMLViewer() override;
 
@@ -102,6 +105,7 @@ protected:
 private:
     bool loadFile(const QString& path);
     void showPage(HtmlHistoryEntry entry);
+    void showMessage(HtmlHistoryEntry entry, const QString& message);
     void pageBuilt(int generation, std::shared_ptr<HtmlPage> page);
     void finishLoad();
     void relayout();

@@ -190,6 +190,22 @@ TEST(HtmlViewerLoading, AFileThatCannotBeReadShowsWhyAndMapsNothing) {
     EXPECT_FALSE(view.DisplayPosToXy(0, x, y));
 }
 
+// A page too large for the layout engine's memory is not built; the view stays usable.
+TEST(HtmlViewerLoading, APageBeyondTheSizeLimitIsNotBuilt) {
+    THTMLViewer view;
+    QSignalSpy loaded(&view, &THTMLViewer::Loaded);
+    const QString paragraph = QStringLiteral("<p>words</p>");
+    view.LoadStrings({paragraph.repeated(int(THTMLViewer::kMaxShownBytes / paragraph.size()) + 1)},
+                     QStringLiteral("/tmp/"));
+    view.WaitForLoad();
+    EXPECT_EQ(loaded.count(), 1);
+    EXPECT_TRUE(view.DocumentText().isEmpty());
+    EXPECT_LT(view.FindDisplayPos(0, false), 0);
+    view.LoadStrings({paragraph}, QStringLiteral("/tmp/"));
+    view.WaitForLoad();
+    EXPECT_EQ(view.DocumentText(), QStringLiteral("words"));
+}
+
 TEST(HtmlViewerLoading, AResizedViewLaysThePageOutAgain) {
     THTMLViewer view;
     view.resize(600, 300);
