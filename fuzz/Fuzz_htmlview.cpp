@@ -14,9 +14,9 @@ extern "C" const char* __lsan_default_suppressions() {
     return "leak:libfontconfig.so\nleak:libQt6Gui.so\nleak:QArrayData::allocate\n";
 }
 
-// Any markup is parsed, laid out, mapped and drawn: every rendered character that has a source
-// maps back to itself, every source position finds a rendered one or none, and hit tests and copy
-// stay inside the text.
+// Any markup is parsed, laid out (twice), mapped and drawn: every rendered character that has a
+// source maps back to itself, every source position finds a rendered one or none, and hit tests and
+// copy stay inside the text.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static int argc = 1;
     static char name[] = "fuzz";
@@ -24,7 +24,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static QGuiApplication app(argc, argv); // fonts need it
     // The editor hands over valid UTF-8 with CR LF line breaks.
     const QByteArray source = convertLineBreaks(fuzzText(data, size).toUtf8(), LineBreak::CrLf);
+    // Some faults show only at some widths: lay the page out again at one the input picks.
     auto page = buildHtmlPage(source, QStringLiteral("/nonexistent/"), 400, 300);
+    page->layout(20 + int(size * 37 % 800), 300);
     const HtmlTextMap& map = page->map;
     const int sourceLength = int(QString::fromUtf8(source).size());
     for (int d = 0; d < map.length(); ++d) {

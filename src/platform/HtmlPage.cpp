@@ -1,6 +1,7 @@
 #include "platform/HtmlPage.h"
 
 #include "platform/HtmlDefaultStyle.h"
+#include "platform/HtmlSourceRepairs.h"
 
 #include <QPainter>
 
@@ -56,25 +57,6 @@ void hideOutside(litehtml::element& el, const QRect& clip,
 
 } // namespace
 
-void maskServerBlocks(QByteArray& source) {
-    // Inside "<?" ... "?>" every ">" but the last becomes "_", so the parser reads the whole block
-    // as one comment; lengths stay, so offsets still point into the editor's text.
-    char* s = source.data();
-    const qsizetype n = source.size();
-    for (qsizetype i = 0; i + 1 < n; ++i) {
-        if (s[i] != '<' || s[i + 1] != '?')
-            continue;
-        qsizetype j = i + 2;
-        for (; j < n; ++j) {
-            if (s[j] == '>' && s[j - 1] == '?' && j > i + 2)
-                break;
-            if (s[j] == '>')
-                s[j] = '_';
-        }
-        i = j;
-    }
-}
-
 HtmlPage::~HtmlPage() = default;
 
 void HtmlPage::layout(int width, int height) {
@@ -120,6 +102,7 @@ std::unique_ptr<HtmlPage> buildHtmlPage(QByteArray source, const QString& base, 
     auto page = std::make_unique<HtmlPage>();
     page->source = std::move(source);
     maskServerBlocks(page->source);
+    disarmBadSpans(page->source);
     // Gumbo's own parse for the source map runs beside the engine's build.
     std::future<std::shared_ptr<const HtmlSourceText>> parsed =
         std::async(std::launch::async, [&page] { return HtmlTextMap::parseSource(page->source); });

@@ -39,9 +39,6 @@ struct HtmlPage {
     void measureExtents();
 };
 
-// Server blocks ("<?php ... ?>") are neither run nor shown: the parser sees each as a comment.
-void maskServerBlocks(QByteArray& source);
-
 // Parses, styles and lays out `source` (UTF-8, CR LF line breaks); relative references resolve
 // against the folder `base`.
 std::unique_ptr<HtmlPage> buildHtmlPage(QByteArray source, const QString& base, int width,
