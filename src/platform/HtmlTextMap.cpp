@@ -112,12 +112,17 @@ void mapDecodedToRaw(const char* dec, size_t dn, const char* raw, size_t rn, int
             if (done)
                 continue;
         }
-        if (rc == '<' && dc != '<') {
-            // A tag the parser dropped inside the text.
+        if (rc == '<') {
+            // A tag the parser dropped inside the text, unless the text itself goes on with the
+            // same characters (a "<" that is no tag, or the text of a text area).
             const void* gt = std::memchr(raw + r, '>', rn - r);
             if (gt) {
-                r = size_t(static_cast<const char*>(gt) - raw) + 1;
-                continue;
+                const size_t end = size_t(static_cast<const char*>(gt) - raw) + 1;
+                const bool shown = end - r <= dn - d && std::memcmp(raw + r, dec + d, end - r) == 0;
+                if (!shown) {
+                    r = end;
+                    continue;
+                }
             }
         }
         advance(d + size_t(codePointLength(static_cast<unsigned char>(dc))));

@@ -37,6 +37,7 @@ const MappingCase kMappingCases[] = {
      "<p>a<?php if ($x > 1) echo '<b>'; ?>b</p><script>var x = '<p>no</p>';</script>"
      "<style>p {}</style><!-- c --><p>c</p>",
      nullptr},
+    {"DroppedEndTagBeforeALessThan", "<p>link</a><.br>next &amp; last</p>", "link<.br>next & last"},
     {"BrokenMarkup", "<p><b>bold <i>both</b> italic</p><td>stray</td><table>x<tr>y</table>",
      nullptr},
     {"NonAscii",
