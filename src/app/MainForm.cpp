@@ -47,7 +47,7 @@ TMainForm::TMainForm(Ui& ui, const QString& exePath, QWidget* parent)
     buildEditorPopup();
     buildInsertionPages(insertionPages_);
     buildToolBars(qobject_cast<QBoxLayout*>(Panel2->layout()));
-    createDialogs();
+    setDialogMakers();
     buildHtmlPage();
     buildLibraryPages();
     buildDirectoryPage();
@@ -188,32 +188,47 @@ QWidget* TMainForm::buildLibraryPane(QWidget* parent) {
     return Panel5;
 }
 
-void TMainForm::createDialogs() {
-    FindDialog = new TFindDialog(*this, this);
-    ReplaceDialog = new TReplaceDialog(*this, this);
-    TableDialog = new TTableDialog(*this, this);
-    PrefDialog = makePrefDialog();
-    MetaDialog = new TMetaDialog(*this, this);
-    LinkDialog = new TLinkDialog(*this, this);
-    PagePropDialog = new TPagePropDialog(*this, this);
-    IndentDialog = new TIndentDialog(*this, this);
-    FontStyleDialog = new TFontStyleDialog(*this, this);
-    connect(FontStyleDialog, &TFontStyleDialog::PnlFontSetHtml32Click, this,
-            [this] { runCommand([this] { ssInsertFontSetClick(); }); });
-    connect(FontStyleDialog, &TFontStyleDialog::SpeedButton1Click, this,
-            [this] { runCommand([this] { popFontSet4Click(); }); });
-    StyleSheetDialog = new TStyleSheetDialog(*this, this);
-    connect(StyleSheetDialog, &TStyleSheetDialog::OpenRequested, this, &TMainForm::FileOpen1Click);
-    AboutDialog = new TAboutDialog(*this, this);
-    AssignForm = new TAssignForm(*this, this);
-    StartKestro = new TStartKestro(*this, this);
-    connect(StartKestro, &TStartKestro::IntroHtmlPageRequested, this, [this] {
-        if (QAction* item = Action(QStringLiteral("IntroHtmlPage")))
-            item->trigger();
+void TMainForm::setDialogMakers() {
+    FindDialog.setMaker([this] { return new TFindDialog(*this, this); });
+    ReplaceDialog.setMaker([this] { return new TReplaceDialog(*this, this); });
+    TableDialog.setMaker([this] { return new TTableDialog(*this, this); });
+    PrefDialog.setMaker([this] { return makePrefDialog(); });
+    // Its controls hold the settings as they were at start, so it is made now.
+    PrefDialog.get();
+    MetaDialog.setMaker([this] { return new TMetaDialog(*this, this); });
+    LinkDialog.setMaker([this] { return new TLinkDialog(*this, this); });
+    PagePropDialog.setMaker([this] { return new TPagePropDialog(*this, this); });
+    IndentDialog.setMaker([this] { return new TIndentDialog(*this, this); });
+    FontStyleDialog.setMaker([this] {
+        auto* palette = new TFontStyleDialog(*this, this);
+        connect(palette, &TFontStyleDialog::PnlFontSetHtml32Click, this,
+                [this] { runCommand([this] { ssInsertFontSetClick(); }); });
+        connect(palette, &TFontStyleDialog::SpeedButton1Click, this,
+                [this] { runCommand([this] { popFontSet4Click(); }); });
+        return palette;
     });
-    TableTag = new TTableTag(*this, this);
-    TRTag = new TTRTag(*this, this);
-    TDTag = new TTDTag(*this, this);
+    StyleSheetDialog.setMaker([this] {
+        auto* wizard = new TStyleSheetDialog(*this, this);
+        connect(wizard, &TStyleSheetDialog::OpenRequested, this, &TMainForm::FileOpen1Click);
+        return wizard;
+    });
+    AboutDialog.setMaker([this] { return new TAboutDialog(*this, this); });
+    AssignForm.setMaker([this] {
+        auto* form = new TAssignForm(*this, this);
+        connect(form, &TAssignForm::AssignmentsChanged, this, &TMainForm::fillAssignments);
+        return form;
+    });
+    StartKestro.setMaker([this] {
+        auto* start = new TStartKestro(*this, this);
+        connect(start, &TStartKestro::IntroHtmlPageRequested, this, [this] {
+            if (QAction* item = Action(QStringLiteral("IntroHtmlPage")))
+                item->trigger();
+        });
+        return start;
+    });
+    TableTag.setMaker([this] { return new TTableTag(*this, this); });
+    TRTag.setMaker([this] { return new TTRTag(*this, this); });
+    TDTag.setMaker([this] { return new TTDTag(*this, this); });
 }
 
 void TMainForm::HelpAboutClick() {

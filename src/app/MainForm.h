@@ -3,6 +3,7 @@
 #include "app/Commands.h"
 #include "platform/Colors.h"
 #include "platform/DocumentHost.h"
+#include "platform/MadeOnFirstUse.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -132,24 +133,23 @@ public:
     QMenu* Tab1 = nullptr;
     QMenu* PopupMenuEditor = nullptr;
     QMenu* PopupMenuControlLine = nullptr;
-    TFindDialog* FindDialog = nullptr;
-    TReplaceDialog* ReplaceDialog = nullptr;
-    // The program's dialogs, made once at start in their fixed order.
-    TPagePropDialog* PagePropDialog = nullptr;
-    TPrefDialog* PrefDialog = nullptr;
-    TMetaDialog* MetaDialog = nullptr;
-    TLinkDialog* LinkDialog = nullptr;
-    TIndentDialog* IndentDialog = nullptr;
-    TFontStyleDialog* FontStyleDialog = nullptr;
-    TStyleSheetDialog* StyleSheetDialog = nullptr;
-    TAboutDialog* AboutDialog = nullptr;
-    TAssignForm* AssignForm = nullptr;
-    TStartKestro* StartKestro = nullptr;
-    // The table wizard and the quick tag editors, made at their first use.
-    TTableDialog* TableDialog = nullptr;
-    TTableTag* TableTag = nullptr;
-    TTRTag* TRTag = nullptr;
-    TTDTag* TDTag = nullptr;
+    // The program's dialogs, each made when it is first shown.
+    MadeOnFirstUse<TFindDialog> FindDialog;
+    MadeOnFirstUse<TReplaceDialog> ReplaceDialog;
+    MadeOnFirstUse<TPagePropDialog> PagePropDialog;
+    MadeOnFirstUse<TPrefDialog> PrefDialog;
+    MadeOnFirstUse<TMetaDialog> MetaDialog;
+    MadeOnFirstUse<TLinkDialog> LinkDialog;
+    MadeOnFirstUse<TIndentDialog> IndentDialog;
+    MadeOnFirstUse<TFontStyleDialog> FontStyleDialog;
+    MadeOnFirstUse<TStyleSheetDialog> StyleSheetDialog;
+    MadeOnFirstUse<TAboutDialog> AboutDialog;
+    MadeOnFirstUse<TAssignForm> AssignForm;
+    MadeOnFirstUse<TStartKestro> StartKestro;
+    MadeOnFirstUse<TTableDialog> TableDialog;
+    MadeOnFirstUse<TTableTag> TableTag;
+    MadeOnFirstUse<TTRTag> TRTag;
+    MadeOnFirstUse<TTDTag> TDTag;
     THtmlHighlighter* HtmlHighlighter1 = nullptr;
     TPhpHighlighter* PhpHighlighter1 = nullptr;
 
@@ -335,7 +335,7 @@ private:
     // Points the directory page at the process's current folder.
     void followCurrentFolder();
     void warnFolderUnavailable(const QString& folder);
-    void createDialogs();
+    void setDialogMakers();
     TPrefDialog* makePrefDialog();
     // Colours every open document anew; none counts as edited.
     void refreshDocumentColors();

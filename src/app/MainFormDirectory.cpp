@@ -57,8 +57,6 @@ void TMainForm::buildDirectoryPage() {
             [this] { runCommand([this] { CBAssignClick(); }); });
     connect(libTabManager, &TDirectoryPage::FolderUnavailable, this,
             &TMainForm::warnFolderUnavailable);
-
-    connect(AssignForm, &TAssignForm::AssignmentsChanged, this, &TMainForm::fillAssignments);
 }
 
 void TMainForm::showLibraryPane(QWidget* page) {
