@@ -10,6 +10,7 @@
 #include "inserts/LinkDialog.h"
 #include "inserts/MetaDialog.h"
 #include "platform/Highlighters.h"
+#include "platform/IniFile.h"
 #include "platform/IoResult.h"
 #include "platform/Ui.h"
 #include "settings/SettingsLocation.h"
@@ -192,9 +193,8 @@ void TMainForm::setDialogMakers() {
     FindDialog.setMaker([this] { return new TFindDialog(*this, this); });
     ReplaceDialog.setMaker([this] { return new TReplaceDialog(*this, this); });
     TableDialog.setMaker([this] { return new TTableDialog(*this, this); });
-    PrefDialog.setMaker([this] { return makePrefDialog(); });
-    // Its controls hold the settings as they were at start, so it is made now.
-    PrefDialog.get();
+    PrefDialog.setMaker(
+        [this, settings = TIniFile::Snapshot(SettingsPath())] { return makePrefDialog(settings); });
     MetaDialog.setMaker([this] { return new TMetaDialog(*this, this); });
     LinkDialog.setMaker([this] { return new TLinkDialog(*this, this); });
     PagePropDialog.setMaker([this] { return new TPagePropDialog(*this, this); });

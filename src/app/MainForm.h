@@ -25,6 +25,7 @@ class TAboutDialog;
 class TAssignForm;
 class TDirectoryPage;
 class TFindDialog;
+class TIniFile;
 class THTMLViewer;
 class THtmlHighlighter;
 class TIndentDialog;
@@ -336,7 +337,7 @@ private:
     void followCurrentFolder();
     void warnFolderUnavailable(const QString& folder);
     void setDialogMakers();
-    TPrefDialog* makePrefDialog();
+    TPrefDialog* makePrefDialog(const TIniFile& settings);
     // Colours every open document anew; none counts as edited.
     void refreshDocumentColors();
     void showPath(const QString& path);

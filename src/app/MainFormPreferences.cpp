@@ -10,7 +10,7 @@
 
 #include <QTabWidget>
 
-TPrefDialog* TMainForm::makePrefDialog() {
+TPrefDialog* TMainForm::makePrefDialog(const TIniFile& settings) {
     PrefWindowLinks links;
     links.activeGutter = [this]() -> TPlusGutter* {
         TTabSheet* page = ActivePage();
@@ -21,7 +21,8 @@ TPrefDialog* TMainForm::makePrefDialog() {
     };
     links.enableUpload = [this](bool enabled) { enableBySetting(app::Cmd::FileUpload, enabled); };
     links.refreshDocuments = [this] { refreshDocumentColors(); };
-    return new TPrefDialog(*this, *HtmlHighlighter1, *PhpHighlighter1, std::move(links), this);
+    return new TPrefDialog(*this, *HtmlHighlighter1, *PhpHighlighter1, std::move(links), settings,
+                           this);
 }
 
 void TMainForm::ToolsPreferencesClick() {

@@ -10,6 +10,14 @@
 #include <optional>
 #include <vector>
 
+// The file as lines without their breaks, and the encoding and breaks to write it back in.
+struct IniText {
+    QStringList lines;
+    TextFormat format;
+    QByteArray bytes; // as read, so that a write that changes nothing is not made
+    bool exists = false;
+};
+
 namespace {
 
 enum class LineKind { Other, Section, Key };
@@ -45,14 +53,6 @@ bool sameName(QStringView a, QStringView b) {
 QString foldedName(QStringView name) {
     return name.toString().toCaseFolded();
 }
-
-// The file as lines without their breaks, and the encoding and breaks to write it back in.
-struct IniText {
-    QStringList lines;
-    TextFormat format;
-    QByteArray bytes; // as read, so that a write that changes nothing is not made
-    bool exists = false;
-};
 
 IniText parseText(const QByteArray& bytes) {
     IniText text;
@@ -159,8 +159,7 @@ void forEachKey(const QStringList& lines, QStringView section, Visit visit) {
     }
 }
 
-std::optional<QString> findValue(const QString& path, QStringView section, QStringView key) {
-    const IniText text = readForReading(path);
+std::optional<QString> findValue(const IniText& text, QStringView section, QStringView key) {
     std::optional<QString> found;
     forEachKey(text.lines, section.trimmed(), [&](QStringView name, QStringView value) {
         if (!found && sameName(name, key.trimmed()))
@@ -254,13 +253,27 @@ bool parseIniFloat(const QString& text, double& value) {
 
 TIniFile::TIniFile(QString fileName) : fileName_(std::move(fileName)) {}
 
+TIniFile TIniFile::Snapshot(QString fileName) {
+    TIniFile ini(std::move(fileName));
+    auto taken = std::make_shared<Taken>();
+    taken->exists = readFileBytes(ini.fileName_, taken->bytes).ok();
+    ini.taken_ = std::move(taken);
+    return ini;
+}
+
+IniText TIniFile::readText() const {
+    if (!taken_)
+        return readForReading(fileName_);
+    return taken_->exists ? parseText(taken_->bytes) : IniText{};
+}
+
 QString TIniFile::ReadString(const QString& section, const QString& key, const QString& def) const {
-    return findValue(fileName_, section, key).value_or(def);
+    return findValue(readText(), section, key).value_or(def);
 }
 
 int TIniFile::ReadInteger(const QString& section, const QString& key, int def) const {
     int value = 0;
-    const std::optional<QString> text = findValue(fileName_, section, key);
+    const std::optional<QString> text = findValue(readText(), section, key);
     return text && parseIniInteger(text->trimmed(), value) ? value : def;
 }
 
@@ -270,7 +283,7 @@ bool TIniFile::ReadBool(const QString& section, const QString& key, bool def) co
 
 double TIniFile::ReadFloat(const QString& section, const QString& key, double def) const {
     double value = 0;
-    const std::optional<QString> text = findValue(fileName_, section, key);
+    const std::optional<QString> text = findValue(readText(), section, key);
     return text && parseIniFloat(*text, value) ? value : def;
 }
 
@@ -312,14 +325,14 @@ IoResult TIniFile::WriteFloat(const QString& section, const QString& key, double
 }
 
 void TIniFile::ReadSection(const QString& section, QStringList& list) const {
-    const IniText text = readForReading(fileName_);
+    const IniText text = readText();
     list.clear();
     forEachKey(text.lines, section.trimmed(),
                [&](QStringView name, QStringView) { list.append(name.toString()); });
 }
 
 void TIniFile::ReadSections(QStringList& list) const {
-    const IniText text = readForReading(fileName_);
+    const IniText text = readText();
     list.clear();
     QSet<QString> seen;
     for (const QString& line : text.lines) {
@@ -335,7 +348,7 @@ void TIniFile::ReadSections(QStringList& list) const {
 }
 
 void TIniFile::ReadSectionValues(const QString& section, QStringList& list) const {
-    const IniText text = readForReading(fileName_);
+    const IniText text = readText();
     // The list's lines by name (the text before their first "="), matched without regard to case.
     QHash<QString, qsizetype> byName;
     for (qsizetype i = 0; i < list.size(); ++i) {
@@ -369,7 +382,7 @@ void TIniFile::ReadSectionValues(const QString& section, QStringList& list) cons
 }
 
 bool TIniFile::SectionExists(const QString& section) const {
-    const IniText text = readForReading(fileName_);
+    const IniText text = readText();
     for (const QString& line : text.lines) {
         const IniLine parsed = classify(line);
         if (parsed.kind == LineKind::Section && sameName(parsed.name, section.trimmed()))
@@ -379,7 +392,7 @@ bool TIniFile::SectionExists(const QString& section) const {
 }
 
 bool TIniFile::ValueExists(const QString& section, const QString& key) const {
-    return findValue(fileName_, section, key).has_value();
+    return findValue(readText(), section, key).has_value();
 }
 
 IoResult TIniFile::DeleteKey(const QString& section, const QString& key) {

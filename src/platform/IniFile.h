@@ -5,6 +5,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
+struct IniText;
+
 // An INI file read and written on every call, as the desktop's private-profile functions do:
 // nothing is cached, so a value written by one handler is seen by the next reader at once.
 // Section and key names match without regard to letter case, blanks around them ignored; a value
@@ -18,6 +22,9 @@
 class TIniFile final {
 public:
     explicit TIniFile(QString fileName);
+    // Reads answer from the file as it is now, whatever is written later; writes still go to
+    // the file.
+    static TIniFile Snapshot(QString fileName);
 
     const QString& FileName() const { return fileName_; }
 
@@ -48,7 +55,14 @@ public:
     IoResult DeleteKey(const QString& section, const QString& key);
 
 private:
+    struct Taken {
+        bool exists = false;
+        QByteArray bytes;
+    };
+    IniText readText() const;
+
     QString fileName_;
+    std::shared_ptr<const Taken> taken_; // set for a snapshot
 };
 
 // Integer text as the settings file reads it: optional sign and decimal digits, optional sign,

@@ -91,7 +91,7 @@ QLabel* header(const QString& text, QWidget* parent) {
 } // namespace
 
 TPrefDialog::TPrefDialog(DocumentHost& host, THtmlHighlighter& html, TPhpHighlighter& php,
-                         PrefWindowLinks links, QWidget* parent)
+                         PrefWindowLinks links, const TIniFile& settings, QWidget* parent)
     : QDialog(parent), host_(host), html_(html), php_(php), links_(std::move(links)) {
     setObjectName(QStringLiteral("PrefDialog"));
     setWindowTitle(tr("Preferences"));
@@ -136,7 +136,7 @@ TPrefDialog::TPrefDialog(DocumentHost& host, THtmlHighlighter& html, TPhpHighlig
     connect(TreeView, &QTreeWidget::currentItemChanged, this, &TPrefDialog::TreeViewClick);
     connect(TreeView, &QTreeWidget::itemClicked, this, &TPrefDialog::TreeViewClick);
 
-    loadSettings();
+    loadSettings(settings);
     showPage(0);
 }
 
@@ -390,8 +390,7 @@ QWidget* TPrefDialog::fontPage() {
     return page(5, body, ButtonFonts, ButtonApplyFonts);
 }
 
-void TPrefDialog::loadSettings() {
-    const TIniFile ini(host_.SettingsPath());
+void TPrefDialog::loadSettings(const TIniFile& ini) {
     auto readBool = [&](const char* key, bool def) {
         return ini.ReadBool(kOptions, QString::fromLatin1(key), def);
     };

@@ -34,13 +34,14 @@ struct PrefWindowLinks {
     std::function<void()> refreshDocuments;
 };
 
-// "Preferences": a tree of seven pages, each writing its own settings with its "OK!". Built once
-// at start from the settings file; afterwards the controls keep what the user left in them.
+// "Preferences": a tree of seven pages, each writing its own settings with its "OK!". Its controls
+// start from `settings` (the window's settings as they were at start, however late the dialog is
+// made); afterwards they keep what the user left in them.
 class TPrefDialog final : public QDialog {
     Q_OBJECT
 public:
     TPrefDialog(DocumentHost& host, THtmlHighlighter& html, TPhpHighlighter& php,
-                PrefWindowLinks links, QWidget* parent = nullptr);
+                PrefWindowLinks links, const TIniFile& settings, QWidget* parent = nullptr);
 
     // Shows the dialog modally, with the steps of showing and closing around it.
     void Execute();
@@ -144,7 +145,7 @@ private:
     QWidget* fontPage();
     QWidget* syntaxPage();
     QWidget* colorTab(preferences::SyntaxTab tab, QComboBox*& list, TPlusMemo*& preview);
-    void loadSettings();
+    void loadSettings(const TIniFile& ini);
     void loadSyntaxSettings(const TIniFile& ini);
     void showPage(int position);
     void showHelp(int position);

@@ -151,6 +151,19 @@ TEST_F(IniFileTest, RealsFollowTheUsersLocale) {
     EXPECT_EQ(formatIniFloat(1.0 / 3), "0.333333333333333");
 }
 
+TEST_F(IniFileTest, ASnapshotReadsTheFileAsItWasWhenTaken) {
+    const TIniFile missing = TIniFile::Snapshot(path());
+    writeBytes(path(), "[Options]\r\niOpera=1\r\n");
+    TIniFile snapshot = TIniFile::Snapshot(path());
+    TIniFile(path()).WriteBool(QStringLiteral("Options"), QStringLiteral("iOpera"), false);
+    EXPECT_TRUE(snapshot.ReadBool(QStringLiteral("Options"), QStringLiteral("iOpera"), false));
+    EXPECT_EQ(missing.ReadString(QStringLiteral("Options"), QStringLiteral("iOpera"), "none"),
+              "none");
+    // Its writes still reach the file.
+    ASSERT_TRUE(snapshot.WriteString(QStringLiteral("Options"), QStringLiteral("iFTP"), "x").ok());
+    EXPECT_EQ(readBytes(path()), "[Options]\r\niOpera=0\r\niFTP=x\r\n");
+}
+
 TEST_F(IniFileTest, ListsAreReturnedWholeInFileOrder) {
     QByteArray content = "[Libraries]\r\n";
     QStringList keys;
