@@ -687,6 +687,10 @@ void TPlusMemo::loadUtf8(const QByteArray& utf8Crlf) {
     sci(SCI_SETUNDOCOLLECTION, 0);
     WrapPause pause(*this);
     sci(SCI_CLEARALL);
+    // Room for the text and for typing after it: without it the buffers are made just large
+    // enough, and an early keystroke grows them (copying the whole page twice, 0.2 s at 50 MB).
+    const qsizetype room = utf8Crlf.size() + std::min<qsizetype>(utf8Crlf.size() / 16, 1 << 20);
+    sci(SCI_ALLOCATE, static_cast<uintptr_t>(room) + 4096);
     SendScintilla(SCI_APPENDTEXT, static_cast<uintptr_t>(utf8Crlf.size()), utf8Crlf.constData());
     sci(SCI_SETUNDOCOLLECTION, 1);
     sci(SCI_EMPTYUNDOBUFFER);
