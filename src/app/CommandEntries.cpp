@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -120,6 +121,13 @@ QAction* TMainForm::button(QToolBar* bar, const char* name, Cmd cmd, const QStri
     QAction* action = addToolButton(bar, name, hint, text);
     bindCommand(action, cmd);
     return action;
+}
+
+QIcon TMainForm::standardIcon(int pixmap) {
+    auto [at, added] = standardIcons_.try_emplace(pixmap);
+    if (added)
+        at->second = style()->standardIcon(static_cast<QStyle::StandardPixmap>(pixmap));
+    return at->second;
 }
 
 QAction* TMainForm::tagButton(QToolBar* bar, const char* name, insertion::TagCommand command,

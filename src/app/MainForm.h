@@ -5,6 +5,7 @@
 #include "platform/DocumentHost.h"
 #include "platform/MadeOnFirstUse.h"
 
+#include <QIcon>
 #include <QList>
 #include <QMainWindow>
 #include <QStringList>
@@ -12,6 +13,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <vector>
 
 class QAction;
@@ -300,6 +302,9 @@ private:
                     const QString& text);
     QAction* tagButton(QToolBar* bar, const char* name, insertion::TagCommand command,
                        const QString& hint, const QString& text);
+    // The style's icon (a QStyle::StandardPixmap), read once however many buttons show it:
+    // reading one decodes several pictures.
+    QIcon standardIcon(int pixmap);
     // A tool button that only opens a drop-down menu.
     QAction* menuButton(QToolBar* bar, const char* name, const QString& hint, const QString& text,
                         QMenu* dropDownMenu);
@@ -384,6 +389,7 @@ private:
     QMenu* pageControlPopup_ = nullptr;
     QMenu* popMenuNew_ = nullptr;
     QTabWidget* insertionPages_ = nullptr;
+    std::map<int, QIcon> standardIcons_;
     bool activatingQuietly_ = false;
     // Changed only by the Synchro View command; the no-document state hides the view without it.
     bool synchroShown_ = false;

@@ -32,7 +32,7 @@ void TMainForm::buildDirectoryPage() {
 
     QAction* assign = newEntry(libTabManager, "SpBtnAssignAction", QStringLiteral("Assignments"));
     assign->setToolTip(QStringLiteral("Set Assignments"));
-    assign->setIcon(style()->standardIcon(QStyle::SP_DirLinkIcon));
+    assign->setIcon(standardIcon(QStyle::SP_DirLinkIcon));
     bindCommand(assign, app::Cmd::Assignments);
     libTabManager->SpBtnAssign->setDefaultAction(assign);
     libTabManager->SpBtnAssign->setAccessibleName(QStringLiteral("Set Assignments"));

@@ -53,7 +53,7 @@ QWidget* TMainForm::buildSynchroPane(QWidget* parent) {
     const auto strip = [&](const char* name, Cmd cmd, const char* hint,
                            QStyle::StandardPixmap icon) {
         button(ToolBar11, name, cmd, QString::fromLatin1(hint), QString::fromLatin1(hint))
-            ->setIcon(style()->standardIcon(icon));
+            ->setIcon(standardIcon(icon));
     };
     strip("BackButton", Cmd::SynchroBack, "Go Back", QStyle::SP_ArrowBack);
     strip("FwdButton", Cmd::SynchroForward, "Go Forward", QStyle::SP_ArrowForward);

@@ -16,7 +16,7 @@ void TMainForm::buildToolBars(QBoxLayout* htmlPane) {
                             QStyle::StandardPixmap pixmap, const QString& text = {}) {
         QAction* action = this->button(bar, name, cmd, hint, text.isEmpty() ? hint : text);
         if (text.isEmpty())
-            action->setIcon(style()->standardIcon(pixmap));
+            action->setIcon(standardIcon(pixmap));
         return action;
     };
     const auto bar = [this](QWidget* parent, const char* name) {
