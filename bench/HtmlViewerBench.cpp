@@ -49,16 +49,28 @@ void BM_BuildPage(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildPage)->Arg(100)->Arg(1024)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// From LoadFromFile until the view has the page laid out and shown.
+// From LoadFromFile until the view has the whole page laid out and shown; first_shown_ms is
+// until it shows something (the beginning of a large page).
 void BM_ViewerShowsPage(benchmark::State& state) {
     const QString path = benchPage(state.range(0));
     THTMLViewer view;
     view.resize(1000, 700);
     view.show();
+    double firstShown = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        view.LoadStrings({}, QStringLiteral("/tmp/"));
+        view.WaitForLoad();
+        state.ResumeTiming();
+        QElapsedTimer clock;
+        clock.start();
         view.LoadFromFile(path);
+        if (!QTest::qWaitFor([&] { return !view.DocumentText().isEmpty(); }, 60000))
+            state.SkipWithError("nothing was shown");
+        firstShown += double(clock.nsecsElapsed()) / 1e6;
         view.WaitForLoad();
     }
+    state.counters["first_shown_ms"] = firstShown / double(state.iterations());
 }
 BENCHMARK(BM_ViewerShowsPage)->Arg(100)->Arg(1024)->Unit(benchmark::kMillisecond)->UseRealTime();
 

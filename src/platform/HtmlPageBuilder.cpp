@@ -8,16 +8,16 @@ HtmlPageBuilder::~HtmlPageBuilder() {
     {
         std::lock_guard lock(mutex_);
         stop_ = true;
-        pending_.reset();
+        pending_.clear();
     }
     wake_.notify_all();
     thread_.join();
 }
 
-void HtmlPageBuilder::request(QByteArray source, QString base, int width, int height, Done done) {
+void HtmlPageBuilder::request(std::vector<Job> jobs) {
     {
         std::lock_guard lock(mutex_);
-        pending_ = Job{std::move(source), std::move(base), width, height, std::move(done)};
+        pending_.assign(std::make_move_iterator(jobs.begin()), std::make_move_iterator(jobs.end()));
     }
     wake_.notify_all();
 }
@@ -34,13 +34,13 @@ void HtmlPageBuilder::dispose(std::shared_ptr<HtmlPage> page) {
 
 void HtmlPageBuilder::waitIdle() {
     std::unique_lock lock(mutex_);
-    idle_.wait(lock, [this] { return !busy_ && !pending_; });
+    idle_.wait(lock, [this] { return !busy_ && pending_.empty(); });
 }
 
 void HtmlPageBuilder::run() {
     std::unique_lock lock(mutex_);
     for (;;) {
-        wake_.wait(lock, [this] { return stop_ || pending_ || !garbage_.empty(); });
+        wake_.wait(lock, [this] { return stop_ || !pending_.empty() || !garbage_.empty(); });
         if (stop_)
             break;
         if (!garbage_.empty()) {
@@ -51,8 +51,8 @@ void HtmlPageBuilder::run() {
             lock.lock();
             continue;
         }
-        Job job = std::move(*pending_);
-        pending_.reset();
+        Job job = std::move(pending_.front());
+        pending_.pop_front();
         busy_ = true;
         lock.unlock();
         std::shared_ptr<HtmlPage> page =
@@ -60,7 +60,7 @@ void HtmlPageBuilder::run() {
         job.done(std::move(page));
         lock.lock();
         busy_ = false;
-        if (!pending_)
+        if (pending_.empty())
             idle_.notify_all();
     }
     garbage_.clear();

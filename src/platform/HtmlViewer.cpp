@@ -54,14 +54,24 @@ bool isWebLink(const QUrl& url) {
            scheme == u"news";
 }
 
+// Where a large page's beginning ends: before a tag, so that no tag or character is cut. Zero
+// when the page is small enough to build at once.
+qsizetype beginningOf(const QByteArray& source, qsizetype bytes) {
+    if (source.size() <= 2 * bytes)
+        return 0;
+    const qsizetype cut = source.lastIndexOf('<', bytes);
+    return cut > bytes / 2 ? cut : 0;
+}
+
 } // namespace
 
 struct THTMLViewer::Impl {
     std::shared_ptr<HtmlPage> page;
-    HtmlHistoryEntry current; // the page shown
-    HtmlHistoryEntry loading; // the page being built
-    int generation = 0;       // of the latest load
-    int shownGeneration = 0;  // of the page shown
+    HtmlHistoryEntry current;      // the page shown
+    HtmlHistoryEntry loading;      // the page being built
+    int generation = 0;            // of the latest load
+    int shownGeneration = 0;       // of the page shown
+    bool showingBeginning = false; // of a large page, whose whole is still being built
     bool historyChangePending = false;
     QString pendingFragment;
     bool currentInHistory = false;
@@ -139,6 +149,7 @@ bool THTMLViewer::loadFile(const QString& path) {
 // Nothing to build: the reason is shown in place of the page.
 void THTMLViewer::showMessage(HtmlHistoryEntry entry, const QString& message) {
     d->shownGeneration = ++d->generation;
+    d->showingBeginning = false;
     d->builder.dispose(std::move(d->page));
     d->page.reset();
     d->current = std::move(entry);
@@ -159,22 +170,53 @@ void THTMLViewer::showPage(HtmlHistoryEntry entry) {
     }
     const int generation = ++d->generation;
     d->loading = std::move(entry);
-    d->builder.request(
-        d->loading.source, d->loading.base, viewport()->width(), viewport()->height(),
-        [this, generation](std::shared_ptr<HtmlPage> page) {
+    const auto deliver = [this, generation](bool whole) {
+        return [this, generation, whole](std::shared_ptr<HtmlPage> page) {
             QMetaObject::invokeMethod(
                 this,
-                [this, generation, page]() mutable { pageBuilt(generation, std::move(page)); },
+                [this, generation, whole, page]() mutable {
+                    pageBuilt(generation, std::move(page), whole);
+                },
                 Qt::QueuedConnection);
-        });
+        };
+    };
+    const int width = viewport()->width(), height = viewport()->height();
+    std::vector<HtmlPageBuilder::Job> jobs;
+    if (const qsizetype cut = beginningOf(d->loading.source, kFirstScreensBytes); cut > 0)
+        jobs.push_back(
+            {d->loading.source.left(cut), d->loading.base, width, height, deliver(false)});
+    jobs.push_back({d->loading.source, d->loading.base, width, height, deliver(true)});
+    d->builder.request(std::move(jobs));
 }
 
-void THTMLViewer::pageBuilt(int generation, std::shared_ptr<HtmlPage> page) {
-    if (generation != d->generation) {
+void THTMLViewer::pageBuilt(int generation, std::shared_ptr<HtmlPage> page, bool whole) {
+    if (generation != d->generation || (!whole && d->shownGeneration == generation)) {
         d->builder.dispose(std::move(page)); // a newer load superseded it
         return;
     }
+    // The whole page takes the place of its beginning where the reader left it.
+    const bool replacesBeginning = d->shownGeneration == generation && d->showingBeginning;
     d->shownGeneration = generation;
+    d->showingBeginning = !whole;
+    adoptPage(std::move(page));
+    d->message.clear();
+    if (!whole) {
+        // Shown and usable, but the load is not finished: no history change, no Loaded.
+        d->current = d->loading;
+        d->current.title = d->page->title();
+        d->lineStarts.reset();
+        clearSelection();
+        updateScrollBars();
+        viewport()->update();
+        HtmlViewerAccessible::pageChanged(this);
+        return;
+    }
+    d->current = std::move(d->loading);
+    d->current.title = d->page->title();
+    finishLoad(replacesBeginning);
+}
+
+void THTMLViewer::adoptPage(std::shared_ptr<HtmlPage> page) {
     d->builder.dispose(std::move(d->page));
     d->page = std::move(page);
     d->page->path = d->loading.path;
@@ -183,18 +225,16 @@ void THTMLViewer::pageBuilt(int generation, std::shared_ptr<HtmlPage> page) {
         QTimer::singleShot(0, this, [this, url] { followLink(url); });
     };
     d->page->layout(viewport()->width(), viewport()->height());
-    d->current = std::move(d->loading);
-    d->current.title = d->page->title();
-    d->message.clear();
-    finishLoad();
 }
 
-void THTMLViewer::finishLoad() {
+void THTMLViewer::finishLoad(bool keepScroll) {
     d->lineStarts.reset();
     clearSelection();
     updateScrollBars();
-    verticalScrollBar()->setValue(0);
-    horizontalScrollBar()->setValue(0);
+    if (!keepScroll) {
+        verticalScrollBar()->setValue(0);
+        horizontalScrollBar()->setValue(0);
+    }
     if (!d->pendingFragment.isEmpty())
         scrollToFragment(std::exchange(d->pendingFragment, QString()));
     viewport()->update();
@@ -401,7 +441,8 @@ void THTMLViewer::WaitForLoad() {
         relayout();
     }
     // Once the builder is idle, the latest page is among the posted calls.
-    for (int round = 0; round < 2 && d->shownGeneration != d->generation; ++round) {
+    for (int round = 0; round < 2 && (d->shownGeneration != d->generation || d->showingBeginning);
+         ++round) {
         d->builder.waitIdle();
         QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
     }

@@ -21,6 +21,9 @@ class THTMLViewer : public QAbstractScrollArea {
 public:
     // Larger pages are not built: the view says so instead.
     static constexpr qsizetype kMaxShownBytes = 4 * 1024 * 1024;
+    // A larger page shows its beginning (about this much markup, a few screens) while the whole
+    // page is built.
+    static constexpr qsizetype kFirstScreensBytes = 64 * 1024;
 
     explicit THTMLViewer(QWidget* parent = nullptr);
     ~THTMLViewer() override;
@@ -106,8 +109,9 @@ private:
     bool loadFile(const QString& path);
     void showPage(HtmlHistoryEntry entry);
     void showMessage(HtmlHistoryEntry entry, const QString& message);
-    void pageBuilt(int generation, std::shared_ptr<HtmlPage> page);
-    void finishLoad();
+    void pageBuilt(int generation, std::shared_ptr<HtmlPage> page, bool whole);
+    void adoptPage(std::shared_ptr<HtmlPage> page);
+    void finishLoad(bool keepScroll = false);
     void relayout();
     void followLink(const QString& link);
     void scrollToFragment(const QString& name);

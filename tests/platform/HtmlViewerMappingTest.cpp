@@ -177,6 +177,29 @@ TEST(HtmlViewerLoading, BuildsOffTheGuiThreadAndANewLoadSupersedesTheLast) {
     EXPECT_EQ(view.DocumentText(), QStringLiteral("second"));
 }
 
+// The load ends (Loaded, history) only with the whole page, which keeps the reader's place.
+TEST(HtmlViewerLoading, ALargePageShowsItsBeginningWhileTheWholeIsBuilt) {
+    THTMLViewer view;
+    view.resize(400, 300);
+    view.show();
+    QSignalSpy loaded(&view, &THTMLViewer::Loaded);
+    QStringList big;
+    for (int i = 0; i < 8000; ++i)
+        big << QStringLiteral("<p>paragraph %1 of a long page</p>").arg(i);
+    ASSERT_GT(big.join(QString()).size(), 4 * THTMLViewer::kFirstScreensBytes);
+    view.LoadStrings(big, QStringLiteral("/tmp/"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !view.DocumentText().isEmpty(); }, 120000));
+    ASSERT_EQ(loaded.count(), 0) << "the beginning comes first";
+    EXPECT_TRUE(view.DocumentText().startsWith(u"paragraph 0 "));
+    EXPECT_FALSE(view.DocumentText().contains(u"paragraph 7999 "));
+    EXPECT_EQ(view.FindSourcePos(0), big.join(QStringLiteral("\r\n")).indexOf(u"paragraph 0"));
+    view.SetScrollPos(200);
+    view.WaitForLoad();
+    EXPECT_EQ(loaded.count(), 1);
+    EXPECT_TRUE(view.DocumentText().contains(u"paragraph 7999 "));
+    EXPECT_EQ(view.GetScrollPos(), 200);
+}
+
 TEST(HtmlViewerLoading, AFileThatCannotBeReadShowsWhyAndMapsNothing) {
     THTMLViewer view;
     QSignalSpy loaded(&view, &THTMLViewer::Loaded);
