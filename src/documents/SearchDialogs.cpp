@@ -107,6 +107,11 @@ void TSearchDialog::SearchActiveEditor(const SearchOptions& options) {
     memo->SetFocus();
 }
 
+void TSearchDialog::done(int result) {
+    QDialog::done(result);
+    ReturnToDocument(host_);
+}
+
 TFindDialog::TFindDialog(DocumentHost& host, QWidget* parent) : TSearchDialog(host, parent) {
     setObjectName(QStringLiteral("FindDialog"));
     setWindowTitle(tr("Find"));

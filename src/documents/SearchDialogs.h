@@ -35,6 +35,7 @@ protected:
     TPlusMemo* Present();
     // Searches the active editor; a match is scrolled into view and focused, none is reported.
     void SearchActiveEditor(const documents::SearchOptions& options);
+    void done(int result) override;
 
     DocumentHost& host_;
     QGridLayout* fields_ = nullptr;  // label and box rows

@@ -76,6 +76,11 @@ void TFontStyleDialog::hideEvent(QHideEvent* event) {
     QDialog::hideEvent(event);
 }
 
+void TFontStyleDialog::done(int result) {
+    QDialog::done(result);
+    ReturnToDocument(host_);
+}
+
 void TFontStyleDialog::ComBoFontChange() {
     const int kind = ComBoFont->currentIndex();
     ListBoxFonts->clear();

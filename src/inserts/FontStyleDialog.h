@@ -33,6 +33,7 @@ signals:
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void done(int result) override;
 
 private:
     DocumentHost& host_;

@@ -146,6 +146,7 @@ void TMetaDialog::FormClose() {
 void TMetaDialog::done(int result) {
     QDialog::done(result);
     FormClose();
+    ReturnToDocument(host_);
 }
 
 void TMetaDialog::recount(MetaSection section) {

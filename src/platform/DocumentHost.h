@@ -32,3 +32,8 @@ public:
     // The window dialogs are owned by.
     virtual QWidget* Window() = 0;
 };
+
+// After a dialog that leaves the window usable (find, replace, meta tags, fonts) is closed: the
+// window is made active and the keyboard goes back to the document, so that the window's shortcuts
+// work again even where no window manager hands the focus back.
+void ReturnToDocument(DocumentHost& host);
