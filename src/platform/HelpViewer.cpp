@@ -313,6 +313,10 @@ void THelpViewer::saveSize() {
 void THelpViewer::closeEvent(QCloseEvent* event) {
     saveSize();
     QWidget::closeEvent(event);
+    // The window it helps with is active again, with its shortcuts, even where no window
+    // manager hands the focus back.
+    if (QWidget* owner = parentWidget(); owner && owner->isVisible())
+        owner->window()->activateWindow();
 }
 
 THelpViewers::THelpViewers(QString settingsPath) : settingsPath_(std::move(settingsPath)) {}
