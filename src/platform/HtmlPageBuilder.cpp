@@ -22,6 +22,12 @@ void HtmlPageBuilder::request(std::vector<Job> jobs) {
     wake_.notify_all();
 }
 
+void HtmlPageBuilder::request(std::function<void()> task) {
+    std::vector<Job> jobs(1);
+    jobs.front().task = std::move(task);
+    request(std::move(jobs));
+}
+
 void HtmlPageBuilder::dispose(std::shared_ptr<HtmlPage> page) {
     if (!page)
         return;
@@ -55,9 +61,13 @@ void HtmlPageBuilder::run() {
         pending_.pop_front();
         busy_ = true;
         lock.unlock();
-        std::shared_ptr<HtmlPage> page =
-            buildHtmlPage(std::move(job.source), job.base, job.width, job.height);
-        job.done(std::move(page));
+        if (job.task) {
+            job.task();
+        } else {
+            std::shared_ptr<HtmlPage> page =
+                buildHtmlPage(std::move(job.source), job.base, job.width, job.height);
+            job.done(std::move(page));
+        }
         lock.lock();
         busy_ = false;
         if (pending_.empty())

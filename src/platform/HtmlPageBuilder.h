@@ -15,9 +15,10 @@
 struct HtmlPage;
 
 // Builds pages on a thread of its own, one at a time, so the editor stays responsive while a large
-// page is parsed and laid out. A request is a list of builds done in order (a page's first screen,
-// then the whole page); a new request drops the builds of the last one not yet begun. Pages that
-// are no longer wanted are also freed there (freeing a large page takes time).
+// page is read, parsed and laid out. A request is a list of builds done in order (a page's first
+// screen, then the whole page), or a task (reading the file); a new request drops those of the
+// last one not yet begun. Pages that are no longer wanted are also freed there (freeing a large
+// page takes time).
 class HtmlPageBuilder final {
 public:
     using Done = std::function<void(std::shared_ptr<HtmlPage>)>;
@@ -31,10 +32,12 @@ public:
     struct Job {
         QByteArray source;
         QString base;
-        int width, height;
+        int width = 0, height = 0;
         Done done;
+        std::function<void()> task; // run instead of a build when set
     };
     void request(std::vector<Job> jobs);
+    void request(std::function<void()> task);
     void dispose(std::shared_ptr<HtmlPage> page);
     // Blocks until nothing is waiting or building.
     void waitIdle();

@@ -131,19 +131,29 @@ void THTMLViewer::LoadStrings(const QStringList& lines, const QString& base) {
     showPage(std::move(entry));
 }
 
-bool THTMLViewer::loadFile(const QString& path) {
-    LoadedText loaded;
-    const IoResult read = loadTextFile(path, loaded);
-    HtmlHistoryEntry entry;
-    entry.name = entry.path = path;
-    entry.base = folderOf(path);
-    if (!read) {
-        showMessage(std::move(entry), read.message());
-        return false;
-    }
-    entry.source = std::move(loaded.utf8Crlf);
-    showPage(std::move(entry));
-    return true;
+void THTMLViewer::loadFile(const QString& path) {
+    // Read and decoded on the builder's thread: a large file would hold up typing in the editor.
+    const int generation = ++d->generation;
+    d->builder.request([this, generation, path] {
+        auto loaded = std::make_shared<LoadedText>();
+        const IoResult read = loadTextFile(path, *loaded);
+        QMetaObject::invokeMethod(
+            this,
+            [this, generation, path, read, loaded] {
+                if (generation != d->generation)
+                    return; // a newer load superseded it
+                HtmlHistoryEntry entry;
+                entry.name = entry.path = path;
+                entry.base = folderOf(path);
+                if (!read) {
+                    showMessage(std::move(entry), read.message());
+                    return;
+                }
+                entry.source = std::move(loaded->utf8Crlf);
+                showPage(std::move(entry));
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 // Nothing to build: the reason is shown in place of the page.
@@ -184,8 +194,8 @@ void THTMLViewer::showPage(HtmlHistoryEntry entry) {
     std::vector<HtmlPageBuilder::Job> jobs;
     if (const qsizetype cut = beginningOf(d->loading.source, kFirstScreensBytes); cut > 0)
         jobs.push_back(
-            {d->loading.source.left(cut), d->loading.base, width, height, deliver(false)});
-    jobs.push_back({d->loading.source, d->loading.base, width, height, deliver(true)});
+            {d->loading.source.left(cut), d->loading.base, width, height, deliver(false), {}});
+    jobs.push_back({d->loading.source, d->loading.base, width, height, deliver(true), {}});
     d->builder.request(std::move(jobs));
 }
 
@@ -440,8 +450,9 @@ void THTMLViewer::WaitForLoad() {
         d->relayout.stop();
         relayout();
     }
-    // Once the builder is idle, the latest page is among the posted calls.
-    for (int round = 0; round < 2 && (d->shownGeneration != d->generation || d->showingBeginning);
+    // Once the builder is idle, the latest step's result is among the posted calls; a file is
+    // read first, then built.
+    for (int round = 0; round < 3 && (d->shownGeneration != d->generation || d->showingBeginning);
          ++round) {
         d->builder.waitIdle();
         QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);

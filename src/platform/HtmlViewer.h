@@ -106,7 +106,7 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    bool loadFile(const QString& path);
+    void loadFile(const QString& path);
     void showPage(HtmlHistoryEntry entry);
     void showMessage(HtmlHistoryEntry entry, const QString& message);
     void pageBuilt(int generation, std::shared_ptr<HtmlPage> page, bool whole);

@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QMouseEvent>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -175,6 +177,28 @@ TEST(HtmlViewerLoading, BuildsOffTheGuiThreadAndANewLoadSupersedesTheLast) {
     QCoreApplication::processEvents();
     EXPECT_EQ(loaded.count(), 1);
     EXPECT_EQ(view.DocumentText(), QStringLiteral("second"));
+}
+
+// A file is read off the GUI thread too; a load made meanwhile wins over it.
+TEST(HtmlViewerLoading, AFileStillBeingReadIsSupersededByANewerLoad) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("first.html"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray("<p>first</p>").repeated(20000));
+    file.close();
+    THTMLViewer view;
+    QSignalSpy loaded(&view, &THTMLViewer::Loaded);
+    view.LoadFromFile(path);
+    view.LoadStrings({QStringLiteral("<p>second</p>")}, QStringLiteral("/tmp/"));
+    view.WaitForLoad();
+    QTest::qWait(50);
+    EXPECT_EQ(view.DocumentText(), QStringLiteral("second"));
+    EXPECT_EQ(loaded.count(), 1);
+    view.LoadFromFile(path);
+    view.WaitForLoad();
+    EXPECT_TRUE(view.DocumentText().startsWith(u"first"));
+    EXPECT_EQ(loaded.count(), 2);
 }
 
 // The load ends (Loaded, history) only with the whole page, which keeps the reader's place.
