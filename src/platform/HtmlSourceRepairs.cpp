@@ -1,6 +1,6 @@
 #include "platform/HtmlSourceRepairs.h"
 
-#include <gumbo.h>
+#include "platform/GumboTree.h"
 
 #include <climits>
 #include <cstring>
@@ -93,33 +93,20 @@ void disarmBadSpans(QByteArray& source) {
         return;
     // The engine parses with the same parser, so the attributes found here are the ones it reads.
     std::vector<size_t> renames;
-    GumboOutput* parsed =
-        gumbo_parse_with_options(&kGumboDefaultOptions, source.constData(), size_t(source.size()));
-    std::vector<const GumboNode*> stack{parsed->document};
-    while (!stack.empty()) {
-        const GumboNode* node = stack.back();
-        stack.pop_back();
-        const GumboVector* children = nullptr;
-        if (node->type == GUMBO_NODE_DOCUMENT) {
-            children = &node->v.document.children;
-        } else if (node->type == GUMBO_NODE_ELEMENT || node->type == GUMBO_NODE_TEMPLATE) {
-            children = &node->v.element.children;
-            const GumboVector& attributes = node->v.element.attributes;
-            for (unsigned i = 0; i < attributes.length; ++i) {
-                const auto* a = static_cast<const GumboAttribute*>(attributes.data[i]);
-                const GumboStringPiece name = a->original_name;
-                // Names made up by the parser (not in the source) have nothing to rename.
-                if (name.length == 7 && name.data >= source.constData() &&
-                    name.data + 7 <= source.constData() + source.size() && isSpanName(name.data) &&
-                    !validSpan(a->value))
-                    renames.push_back(size_t(name.data - source.constData()));
-            }
+    GumboTree(source.constData()).forEachNode([&](const GumboNode& node) {
+        if (node.type != GUMBO_NODE_ELEMENT && node.type != GUMBO_NODE_TEMPLATE)
+            return;
+        const GumboVector& attributes = node.v.element.attributes;
+        for (unsigned i = 0; i < attributes.length; ++i) {
+            const auto* a = static_cast<const GumboAttribute*>(attributes.data[i]);
+            const GumboStringPiece name = a->original_name;
+            // Names made up by the parser (not in the source) have nothing to rename.
+            if (name.length == 7 && name.data >= source.constData() &&
+                name.data + 7 <= source.constData() + source.size() && isSpanName(name.data) &&
+                !validSpan(a->value))
+                renames.push_back(size_t(name.data - source.constData()));
         }
-        if (children)
-            for (unsigned i = 0; i < children->length; ++i)
-                stack.push_back(static_cast<const GumboNode*>(children->data[i]));
-    }
-    gumbo_destroy_output(&kGumboDefaultOptions, parsed);
+    });
     for (size_t at : renames)
         source[qsizetype(at)] = 'x';
 }

@@ -1,9 +1,9 @@
 #include "platform/HtmlTextMap.h"
 
+#include "platform/GumboTree.h"
 #include "platform/HtmlContainer.h"
 
 #include <el_text.h>
-#include <gumbo.h>
 #include <litehtml.h>
 
 #include <algorithm>
@@ -178,34 +178,12 @@ bool dropsText(const GumboNode* parent) {
 
 HtmlSourceText gumboPieces(const char* input) {
     HtmlSourceText out;
-    GumboOutput* parsed = gumbo_parse(input);
-    std::vector<const GumboNode*> stack{parsed->document};
-    while (!stack.empty()) {
-        const GumboNode* node = stack.back();
-        stack.pop_back();
-        const GumboVector* children = nullptr;
-        switch (node->type) {
-        case GUMBO_NODE_DOCUMENT:
-            children = &node->v.document.children;
-            break;
-        case GUMBO_NODE_ELEMENT:
-        case GUMBO_NODE_TEMPLATE:
-            children = &node->v.element.children;
-            break;
-        case GUMBO_NODE_TEXT:
-        case GUMBO_NODE_WHITESPACE:
-        case GUMBO_NODE_CDATA:
-            if (!dropsText(node->parent))
-                out.addNode(node->v.text, input);
-            break;
-        default:
-            break;
-        }
-        if (children)
-            for (unsigned i = children->length; i-- > 0;)
-                stack.push_back(static_cast<const GumboNode*>(children->data[i]));
-    }
-    gumbo_destroy_output(&kGumboDefaultOptions, parsed);
+    GumboTree(input).forEachNode([&](const GumboNode& node) {
+        const bool text = node.type == GUMBO_NODE_TEXT || node.type == GUMBO_NODE_WHITESPACE ||
+                          node.type == GUMBO_NODE_CDATA;
+        if (text && !dropsText(node.parent))
+            out.addNode(node.v.text, input);
+    });
     return out;
 }
 

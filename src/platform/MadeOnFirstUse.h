@@ -17,7 +17,6 @@ public:
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
     operator T*() const { return get(); }
-    bool made() const { return made_ != nullptr; }
 
 private:
     std::function<T*()> maker_;
