@@ -67,6 +67,16 @@ void showFirstScreen(TPlusMemo& memo) {
         QCoreApplication::processEvents();
 }
 
+// A shown editor holding the benchmark page of `mib` MiB, its first screen styled.
+std::unique_ptr<TPlusMemo> memoWithPage(benchmark::State& state, THighlighter& highlighter,
+                                        qint64 mib, bool wrap) {
+    auto memo = shownMemo(highlighter, wrap);
+    if (!memo->Lines.LoadFromFile(benchPage(mib)))
+        state.SkipWithError("cannot load the page");
+    showFirstScreen(*memo);
+    return memo;
+}
+
 // Runs the event loop until no event is left: the editor's background work (wrapping, styling) is
 // done and the program would sit idle.
 void runUntilIdle() {
@@ -166,10 +176,7 @@ BENCHMARK(BM_KeystrokeInTheMiddle)
 // (lines never shown before are wrapped then), as a user jumping through the page does.
 void BM_ScrollWrapped(benchmark::State& state) {
     THtmlHighlighter html;
-    auto memo = shownMemo(html, true);
-    if (!memo->Lines.LoadFromFile(benchPage(50)))
-        state.SkipWithError("cannot load the page");
-    showFirstScreen(*memo);
+    auto memo = memoWithPage(state, html, 50, true);
     WrapScrollBar& bar = memo->wrapScrollBar();
     int step = 0;
     for (auto _ : state) {
@@ -185,10 +192,7 @@ void BM_JumpToEndAndMove(benchmark::State& state) {
     THtmlHighlighter html;
     for (auto _ : state) {
         state.PauseTiming();
-        auto memo = shownMemo(html, state.range(0) != 0);
-        if (!memo->Lines.LoadFromFile(benchPage(50)))
-            state.SkipWithError("cannot load the page");
-        showFirstScreen(*memo);
+        auto memo = memoWithPage(state, html, 50, state.range(0) != 0);
         memo->setFocus();
         state.ResumeTiming();
         QTest::keyClick(memo->viewport(), Qt::Key_End, Qt::ControlModifier);
@@ -212,10 +216,7 @@ BENCHMARK(BM_JumpToEndAndMove)
 // it.
 void BM_FindWrapped(benchmark::State& state) {
     THtmlHighlighter html;
-    auto memo = shownMemo(html, true);
-    if (!memo->Lines.LoadFromFile(benchPage(50)))
-        state.SkipWithError("cannot load the page");
-    showFirstScreen(*memo);
+    auto memo = memoWithPage(state, html, 50, true);
     for (auto _ : state) {
         if (!memo->FindTxt(QStringLiteral("</table>"), true, false, false))
             memo->SetSelStart(0);
@@ -241,10 +242,7 @@ double threadMilliseconds() {
 // loop (one slice of that work, which a key arriving then waits for) and the key with its repaint.
 void BM_KeystrokeDuringBackgroundWork(benchmark::State& state) {
     THtmlHighlighter html;
-    auto memo = shownMemo(html, true);
-    if (!memo->Lines.LoadFromFile(benchPage(50)))
-        state.SkipWithError("cannot load the page");
-    showFirstScreen(*memo);
+    auto memo = memoWithPage(state, html, 50, true);
     memo->setFocus();
     double slowest = 0;
     for (auto _ : state) {
