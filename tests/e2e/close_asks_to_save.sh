@@ -5,13 +5,9 @@ set -euo pipefail
 . "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_init "${1:-}"
 
-e2e_settings $'[Options]\niIntroNoShow=1\n'
-printf 'line one\r\n' >"$E2E_WORK/page.html"
-e2e_start_app page.html
-wid=$(e2e_wait_window "$E2E_APP_PID" '^Default Caption$')
-read -r width height < <(xdotool getwindowgeometry --shell "$wid" |
-    awk -F= '/^WIDTH/ { w = $2 } /^HEIGHT/ { h = $2 } END { print w, h }')
-e2e_click "$wid" $((width / 2)) $((height / 2))
+e2e_open_page $'line one\r\n'
+wid=$E2E_WID
+e2e_click_middle "$wid"
 
 e2e_key "$wid" ctrl+End
 e2e_type "$wid" "typed"

@@ -6,10 +6,8 @@ set -euo pipefail
 . "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_init "${1:-}"
 
-e2e_settings $'[Options]\niIntroNoShow=1\n'
-printf '<p>x</p>\r\n' >"$E2E_WORK/page.html"
-e2e_start_app page.html
-wid=$(e2e_wait_window "$E2E_APP_PID" '^Default Caption$')
+e2e_open_page $'<p>x</p>\r\n'
+wid=$E2E_WID
 
 e2e_type "$wid" "a"
 e2e_key "$wid" ctrl+f

@@ -160,6 +160,17 @@ e2e_settings() {
     printf '%s' "$1" >"$E2E_APP_DIR/${name%.*}.INI"
 }
 
+# e2e_open_page [CONTENT]: start the program on $E2E_WORK/page.html (first written with CONTENT
+# when given) with the start dialog off; E2E_WID is then its main window, shown.
+e2e_open_page() {
+    e2e_settings $'[Options]\niIntroNoShow=1\n'
+    if (($#)); then
+        printf '%s' "$1" >"$E2E_WORK/page.html"
+    fi
+    e2e_start_app page.html
+    E2E_WID=$(e2e_wait_window "$E2E_APP_PID" '^Default Caption$')
+}
+
 # e2e_wait_window PID [TITLE-REGEX]: print the id of the first visible window of PID.
 e2e_wait_window() {
     local pid=$1 title=${2:-.} wid deadline=$((SECONDS + E2E_TIMEOUT))
@@ -208,6 +219,14 @@ e2e_type() {
 # e2e_click WINDOW X Y: left click at X,Y inside the window.
 e2e_click() {
     xdotool mousemove --window "$1" "$2" "$3" click 1
+}
+
+# e2e_click_middle WINDOW: left click in the middle of the window.
+e2e_click_middle() {
+    local width height
+    read -r width height < <(xdotool getwindowgeometry --shell "$1" |
+        awk -F= '/^WIDTH/ { w = $2 } /^HEIGHT/ { h = $2 } END { print w, h }')
+    e2e_click "$1" $((width / 2)) $((height / 2))
 }
 
 # e2e_wait_file_bytes FILE EXPECTED: wait until FILE holds exactly the bytes EXPECTED.

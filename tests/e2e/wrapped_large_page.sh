@@ -5,7 +5,6 @@ set -euo pipefail
 . "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_init "${1:-}"
 
-e2e_settings $'[Options]\niIntroNoShow=1\n'
 python3 - "$E2E_WORK/page.html" <<'PY'
 import sys
 row = '<tr><td class="cell">lorem ipsum dolor sit amet, consectetur adipiscing elit, sed do eiusmod tempor incididunt ut labore et dolore magna aliqua</td></tr>\r\n'
@@ -13,8 +12,8 @@ with open(sys.argv[1], 'w', newline='') as f:
     f.write('<table>\r\n' + row * 40000 + '</table>\r\n<p>end</p>')
 PY
 cp "$E2E_WORK/page.html" "$E2E_WORK/expected.html"
-e2e_start_app page.html
-wid=$(e2e_wait_window "$E2E_APP_PID" '^Default Caption$')
+e2e_open_page
+wid=$E2E_WID
 
 e2e_key "$wid" ctrl+End
 e2e_key "$wid" Up Home
