@@ -214,11 +214,7 @@ void THTMLViewer::pageBuilt(int generation, std::shared_ptr<HtmlPage> page, bool
         // Shown and usable, but the load is not finished: no history change, no Loaded.
         d->current = d->loading;
         d->current.title = d->page->title();
-        d->lineStarts.reset();
-        clearSelection();
-        updateScrollBars();
-        viewport()->update();
-        HtmlViewerAccessible::pageChanged(this);
+        showCurrent(false);
         return;
     }
     d->current = std::move(d->loading);
@@ -237,7 +233,7 @@ void THTMLViewer::adoptPage(std::shared_ptr<HtmlPage> page) {
     d->page->layout(viewport()->width(), viewport()->height());
 }
 
-void THTMLViewer::finishLoad(bool keepScroll) {
+void THTMLViewer::showCurrent(bool keepScroll) {
     d->lineStarts.reset();
     clearSelection();
     updateScrollBars();
@@ -245,16 +241,20 @@ void THTMLViewer::finishLoad(bool keepScroll) {
         verticalScrollBar()->setValue(0);
         horizontalScrollBar()->setValue(0);
     }
+    viewport()->update();
+    HtmlViewerAccessible::pageChanged(this);
+}
+
+void THTMLViewer::finishLoad(bool keepScroll) {
+    showCurrent(keepScroll);
     if (!d->pendingFragment.isEmpty())
         scrollToFragment(std::exchange(d->pendingFragment, QString()));
-    viewport()->update();
     if (d->historyChangePending) {
         d->historyChangePending = false;
         if (d->historyIndex >= 0 && d->historyIndex < d->history.size())
             d->history[d->historyIndex].title = d->current.title;
         emit HistoryChange();
     }
-    HtmlViewerAccessible::pageChanged(this);
     emit Loaded();
 }
 

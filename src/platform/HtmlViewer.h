@@ -111,6 +111,9 @@ private:
     void showMessage(HtmlHistoryEntry entry, const QString& message);
     void pageBuilt(int generation, std::shared_ptr<HtmlPage> page, bool whole);
     void adoptPage(std::shared_ptr<HtmlPage> page);
+    // The page (or message) now current, shown from its top unless `keepScroll`.
+    void showCurrent(bool keepScroll);
+    // showCurrent, then what ends a load: a pending fragment, the history's change, Loaded.
     void finishLoad(bool keepScroll = false);
     void relayout();
     void followLink(const QString& link);
