@@ -61,8 +61,7 @@ void TMainForm::ViewLibraryWindow1Click() {
 }
 
 void TMainForm::HTMLLibrary1Click() {
-    showLibrariesWindow(TabSheetHTML);
-    LibraryHTML->Filter->setFocus();
+    ViewLibraryWindow1Click();
 }
 
 void TMainForm::ssInsertPHPLibraryClick() {
