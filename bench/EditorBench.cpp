@@ -77,6 +77,15 @@ std::unique_ptr<TPlusMemo> memoWithPage(benchmark::State& state, THighlighter& h
     return memo;
 }
 
+// The one-line page of `mebibytes` MiB, written once per run.
+QString oneLinePage(qint64 mebibytes) {
+    static QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("line%1.html").arg(mebibytes));
+    if (!QFile::exists(path) && !writeOneLinePage(path, mebibytes * MiB))
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
 // Runs the event loop until no event is left: the editor's background work (wrapping, styling) is
 // done and the program would sit idle.
 void runUntilIdle() {
@@ -258,5 +267,40 @@ BENCHMARK(BM_KeystrokeDuringBackgroundWork)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(50);
+
+// Typing into a page of 5 MiB without a line break, at its start, middle or end, word wrap off
+// and on: each step is a typed character with all the work it brings (styling, layout, wrapping,
+// the scroll bar) until the editor is idle again.
+void BM_KeystrokeInOneLongLine(benchmark::State& state) {
+    const int place = int(state.range(0)); // 0 start, 1 middle, 2 end
+    THtmlHighlighter html;
+    auto memo = shownMemo(html, state.range(1) != 0);
+    if (!memo->Lines.LoadFromFile(oneLinePage(5)))
+        state.SkipWithError("cannot load the page");
+    memo->SetSelStart(memo->GetTextLen() * place / 2);
+    memo->ScrollInView();
+    memo->viewport()->repaint();
+    runUntilIdle();
+    memo->setFocus();
+    double total = 0;
+    double slowest = 0;
+    for (auto _ : state) {
+        const double start = threadMilliseconds();
+        QTest::keyClick(memo->viewport(), Qt::Key_X);
+        memo->viewport()->repaint();
+        runUntilIdle();
+        const double spent = threadMilliseconds() - start;
+        total += spent;
+        slowest = std::max(slowest, spent);
+    }
+    state.counters["cpu_ms"] = total / double(std::max<int64_t>(1, state.iterations()));
+    state.counters["slowest_cpu_ms"] = slowest;
+}
+BENCHMARK(BM_KeystrokeInOneLongLine)
+    ->ArgNames({"at", "wrap"})
+    ->ArgsProduct({{0, 1, 2}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(10);
 
 } // namespace

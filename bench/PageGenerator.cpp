@@ -28,15 +28,24 @@ QByteArray section(int n) {
     return s;
 }
 
-} // namespace
-
-bool writeBenchPage(const QString& path, qint64 bytes) {
+bool writePage(const QString& path, qint64 bytes, bool lineBreaks) {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    file.write("<html>\r\n<head>\r\n<title>Benchmark page</title>\r\n</head>\r\n<body>\r\n");
+    auto write = [&](QByteArray text) { file.write(lineBreaks ? text : text.replace("\r\n", "")); };
+    write("<html>\r\n<head>\r\n<title>Benchmark page</title>\r\n</head>\r\n<body>\r\n");
     for (int n = 0; file.size() < bytes; ++n)
-        file.write(section(n));
-    file.write("</body>\r\n</html>\r\n");
+        write(section(n));
+    write("</body>\r\n</html>\r\n");
     return file.error() == QFileDevice::NoError;
+}
+
+} // namespace
+
+bool writeBenchPage(const QString& path, qint64 bytes) {
+    return writePage(path, bytes, true);
+}
+
+bool writeOneLinePage(const QString& path, qint64 bytes) {
+    return writePage(path, bytes, false);
 }
