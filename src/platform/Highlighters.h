@@ -44,7 +44,22 @@ public:
     // Styles one line of UTF-8 text (without its line break): writes one style byte per input byte
     // into `styles` and returns the state at the end of the line. State 0 is the start of a
     // document.
-    virtual int StyleLine(const char* text, int length, int state, char* styles) const = 0;
+    int StyleLine(const char* text, int length, int state, char* styles) const {
+        int stopped = 0;
+        return StylePart(text, length, state, length, styles, stopped);
+    }
+
+    // Styles the rest of a line, `text` of `length` bytes, from a place where styling may resume
+    // (the line's start, or where an earlier call stopped) with the state there. Stops at the first
+    // such place at or after `stopAt` (or the line's end): `stopped` is set to it, the styles of
+    // the bytes before it are written, and the state there is returned. A long line is thus styled
+    // in parts, each going on from where the last one stopped, exactly as if styled whole.
+    virtual int StylePart(const char* text, int length, int state, int stopAt, char* styles,
+                          int& stopped) const = 0;
+
+    // Where styling stopped, the styles before depend on no more than this many bytes after it:
+    // an edit further on leaves them and the state there as they were.
+    static constexpr int Lookahead = 8;
 
 signals:
     // A style item changed (styleNumber), or -1 when the way text is split into styles changed.
@@ -75,7 +90,8 @@ public:
     bool XmlMode() const { return xmlMode_; }
     void SetXmlMode(bool on);
 
-    int StyleLine(const char* text, int length, int state, char* styles) const override;
+    int StylePart(const char* text, int length, int state, int stopAt, char* styles,
+                  int& stopped) const override;
 
 private:
     bool xmlMode_ = true;
@@ -92,5 +108,6 @@ public:
     THighlightInfo& PhpVariables;
     THighlightInfo& PhpComments;
 
-    int StyleLine(const char* text, int length, int state, char* styles) const override;
+    int StylePart(const char* text, int length, int state, int stopAt, char* styles,
+                  int& stopped) const override;
 };

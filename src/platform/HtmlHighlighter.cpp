@@ -74,7 +74,8 @@ void fill(char* styles, int from, int to, char style) {
 
 } // namespace
 
-int THtmlHighlighter::StyleLine(const char* text, int length, int state, char* styles) const {
+int THtmlHighlighter::StylePart(const char* text, int length, int state, int stopAt, char* styles,
+                                int& stopped) const {
     int mode = state & ModeMask;
     int flags = state & ~ModeMask;
     int i = 0;
@@ -87,7 +88,9 @@ int THtmlHighlighter::StyleLine(const char* text, int length, int state, char* s
         if (at >= 0)
             mode = nextMode;
     };
-    while (i < length) {
+    // Every turn of the loop starts where styling may resume: `mode` and `flags` are all it
+    // carries.
+    while (i < length && i < stopAt) {
         const char c = text[i];
         switch (mode) {
         case Text: {
@@ -223,5 +226,6 @@ int THtmlHighlighter::StyleLine(const char* text, int length, int state, char* s
             break;
         }
     }
+    stopped = i;
     return mode | flags;
 }

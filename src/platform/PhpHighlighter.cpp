@@ -140,10 +140,12 @@ int openingLength(const char* text, int length, int at) {
 
 } // namespace
 
-int TPhpHighlighter::StyleLine(const char* text, int length, int state, char* styles) const {
+int TPhpHighlighter::StylePart(const char* text, int length, int state, int stopAt, char* styles,
+                               int& stopped) const {
     int mode = state;
     int i = 0;
-    while (i < length) {
+    // Every turn of the loop starts where styling may resume: `mode` is all it carries.
+    while (i < length && i < stopAt) {
         const char c = text[i];
         switch (mode) {
         case Outside: {
@@ -196,7 +198,9 @@ int TPhpHighlighter::StyleLine(const char* text, int length, int state, char* st
                 else if (next < length && text[next] == '(')
                     style = FunctionStyle;
                 fill(styles, i, end, style);
-                i = end;
+                // The blanks looked past belong to the name, so styling never resumes among them.
+                fill(styles, end, next, Plain);
+                i = next;
             } else if (c >= '0' && c <= '9') {
                 int end = i;
                 while (end < length && isNameChar(text[end]))
@@ -233,5 +237,6 @@ int TPhpHighlighter::StyleLine(const char* text, int length, int state, char* st
             break;
         }
     }
+    stopped = i;
     return mode;
 }

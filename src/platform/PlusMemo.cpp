@@ -445,6 +445,8 @@ void TPlusMemo::SetHighlighter(THighlighter* highlighter) {
 
 void TPlusMemo::restyle() {
     sci(SCI_STARTSTYLING, 0);
+    if (adapter_)
+        adapter_->forget();
     viewport()->update();
 }
 
@@ -468,11 +470,15 @@ void TPlusMemo::onModified(int position, int modificationType, const char* text,
     if (loading_ || !(modificationType & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE)))
         return;
     if (modificationType & SC_MOD_BEFOREINSERT) {
-        PlusMemoAccessible::textInserted(this, charPos(position), text, length);
+        PlusMemoAccessible::textInserted(this, position, text, length);
         wrapBar_->beforeInsert(position, text, length);
+        if (adapter_)
+            adapter_->beforeInsert(position, length);
     } else {
-        PlusMemoAccessible::textRemoved(this, charPos(position), position, length);
+        PlusMemoAccessible::textRemoved(this, position, length);
         wrapBar_->beforeDelete(position, length);
+        if (adapter_)
+            adapter_->beforeDelete(position, length);
     }
     modified_ = true;
     changed_ = true;
@@ -505,7 +511,7 @@ void TPlusMemo::checkSelMove() {
         return;
     selAnchor_ = anchor;
     selCaret_ = caret;
-    PlusMemoAccessible::caretMoved(this, charPos(caret));
+    PlusMemoAccessible::caretMoved(this, caret);
     emit OnSelMove();
 }
 
@@ -697,6 +703,8 @@ void TPlusMemo::loadUtf8(const QByteArray& utf8Crlf) {
     sci(SCI_SETSAVEPOINT);
     sci(SCI_GOTOPOS, 0);
     loading_ = false;
+    if (adapter_)
+        adapter_->forget();
     wrapBar_->textReplaced();
     modified_ = false;
     changed_ = true; // a load is a change of content, though no edit

@@ -37,24 +37,25 @@ void PlusMemoAccessible::install(TPlusMemo* memo) {
     }
 }
 
-void PlusMemoAccessible::caretMoved(TPlusMemo* memo, int position) {
+void PlusMemoAccessible::caretMoved(TPlusMemo* memo, long bytePos) {
     if (!QAccessible::isActive())
         return;
-    QAccessibleTextCursorEvent event(memo, position);
+    QAccessibleTextCursorEvent event(memo, memo->charPos(bytePos));
     QAccessible::updateAccessibility(&event);
 }
 
-void PlusMemoAccessible::textInserted(TPlusMemo* memo, int position, const char* utf8, int length) {
+void PlusMemoAccessible::textInserted(TPlusMemo* memo, long bytePos, const char* utf8, int length) {
     if (!QAccessible::isActive() || length > MaxReportedEdit || !utf8)
         return;
-    QAccessibleTextInsertEvent event(memo, position, QString::fromUtf8(utf8, length));
+    QAccessibleTextInsertEvent event(memo, memo->charPos(bytePos), QString::fromUtf8(utf8, length));
     QAccessible::updateAccessibility(&event);
 }
 
-void PlusMemoAccessible::textRemoved(TPlusMemo* memo, int position, long bytePos, int length) {
+void PlusMemoAccessible::textRemoved(TPlusMemo* memo, long bytePos, int length) {
     if (!QAccessible::isActive() || length > MaxReportedEdit)
         return;
-    QAccessibleTextRemoveEvent event(memo, position, memo->textBetween(bytePos, bytePos + length));
+    QAccessibleTextRemoveEvent event(memo, memo->charPos(bytePos),
+                                     memo->textBetween(bytePos, bytePos + length));
     QAccessible::updateAccessibility(&event);
 }
 

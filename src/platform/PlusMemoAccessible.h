@@ -16,10 +16,11 @@ public:
 
     // Gives the editor this interface in place of the one its base class may have made already.
     static void install(TPlusMemo* memo);
-    // Reports a caret move or an edit to assistive technology, when any listens.
-    static void caretMoved(TPlusMemo* memo, int position);
-    static void textInserted(TPlusMemo* memo, int position, const char* utf8, int length);
-    static void textRemoved(TPlusMemo* memo, int position, long bytePos, int length);
+    // Reports a caret move or an edit to assistive technology, when any listens (byte positions;
+    // they are converted only then, as that may count the characters of a long line).
+    static void caretMoved(TPlusMemo* memo, long bytePos);
+    static void textInserted(TPlusMemo* memo, long bytePos, const char* utf8, int length);
+    static void textRemoved(TPlusMemo* memo, long bytePos, int length);
 
     void* interface_cast(QAccessible::InterfaceType type) override;
     QAccessible::State state() const override;

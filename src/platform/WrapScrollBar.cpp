@@ -96,13 +96,21 @@ void WrapScrollBar::place() {
     setVisible(shown);
 }
 
-WrapMetrics WrapScrollBar::metrics() const {
-    WrapMetrics m;
+// Measured again only when the text area's width changes, or the font (which rebuilds the map).
+const WrapMetrics& WrapScrollBar::metrics() {
     long textStart = sci(Sci::SCI_GETMARGINLEFT);
     for (unsigned long margin = 0; margin < 5; ++margin)
         textStart += sci(Sci::SCI_GETMARGINWIDTHN, margin);
-    m.width = double(editor_.viewport()->width() - textStart - sci(Sci::SCI_GETMARGINRIGHT)) -
-              qEnvironmentVariableIntValue("KV_OFF");
+    const double width =
+        double(editor_.viewport()->width() - textStart - sci(Sci::SCI_GETMARGINRIGHT));
+    if (!metrics_ || metrics_->width != width)
+        metrics_ = measure(width);
+    return *metrics_;
+}
+
+WrapMetrics WrapScrollBar::measure(double width) const {
+    WrapMetrics m;
+    m.width = width;
     // The styles share the editor's font; some styles may make it bold, which only the bound
     // of the widest character allows for (the shown lines are exact anyway).
     QFont font = editor_.font();
@@ -150,6 +158,7 @@ void WrapScrollBar::scheduleRebuild(bool always) {
 }
 
 void WrapScrollBar::rebuild() {
+    metrics_.reset();
     const long length = sci(Sci::SCI_GETLENGTH);
     const char* text = reinterpret_cast<const char*>(sci(Sci::SCI_GETCHARACTERPOINTER));
     width_ = editor_.viewport()->width();
@@ -196,30 +205,36 @@ void WrapScrollBar::beforeDelete(long position, long length) {
     markDirty(first, first);
 }
 
-void WrapScrollBar::estimateDirty() {
+// Edited lines off the screen are estimated; those on it are read from the editor (estimating a
+// line of megabytes at every keystroke would cost more than the editor's own work).
+void WrapScrollBar::estimateDirty(int shownFirst, int shownLast) {
     if (dirtyFirst_ < 0)
         return;
     const int lines = int(sci(Sci::SCI_GETLINECOUNT));
     const int first = std::min(dirtyFirst_, lines - 1);
     const int last = std::min(dirtyLast_, lines - 1);
     dirtyFirst_ = dirtyLast_ = -1;
-    const long from = sci(Sci::SCI_POSITIONFROMLINE, static_cast<unsigned long>(first));
-    const long to = sci(Sci::SCI_GETLINEENDPOSITION, static_cast<unsigned long>(last));
-    const char* text = reinterpret_cast<const char*>(
-        sci(Sci::SCI_GETRANGEPOINTER, static_cast<unsigned long>(from), to - from));
-    if (text)
-        estimateWrapping(std::string_view(text, size_t(to - from)), first, metrics(), map_);
+    auto estimate = [this](int from, int to) {
+        if (from > to)
+            return;
+        const long start = sci(Sci::SCI_POSITIONFROMLINE, static_cast<unsigned long>(from));
+        const long end = sci(Sci::SCI_GETLINEENDPOSITION, static_cast<unsigned long>(to));
+        const char* text = reinterpret_cast<const char*>(
+            sci(Sci::SCI_GETRANGEPOINTER, static_cast<unsigned long>(start), end - start));
+        if (text)
+            estimateWrapping(std::string_view(text, size_t(end - start)), from, metrics(), map_);
+    };
+    estimate(first, std::min(last, shownFirst - 1));
+    estimate(std::max(first, shownLast + 1), last);
 }
 
-// The lines on screen are wrapped by the editor itself: their heights are exact.
-void WrapScrollBar::readShownLines() {
+std::pair<int, int> WrapScrollBar::shownLines() const {
     const long top = sci(Sci::SCI_GETFIRSTVISIBLELINE);
     const long first = sci(Sci::SCI_DOCLINEFROMVISIBLE, static_cast<unsigned long>(top));
     const long last = std::min(sci(Sci::SCI_GETLINECOUNT) - 1,
                                sci(Sci::SCI_DOCLINEFROMVISIBLE,
                                    static_cast<unsigned long>(top + sci(Sci::SCI_LINESONSCREEN))));
-    for (long line = first; line <= last; ++line)
-        map_.setHeight(int(line), int(sci(Sci::SCI_WRAPCOUNT, static_cast<unsigned long>(line))));
+    return {int(first), int(last)};
 }
 
 void WrapScrollBar::refresh() {
@@ -229,8 +244,11 @@ void WrapScrollBar::refresh() {
         rebuild(); // an edit this bar did not see
         return;
     }
-    estimateDirty();
-    readShownLines();
+    const auto [first, last] = shownLines();
+    estimateDirty(first, last);
+    // The lines on screen are wrapped by the editor itself: their heights are exact.
+    for (int line = first; line <= last; ++line)
+        map_.setHeight(line, int(sci(Sci::SCI_WRAPCOUNT, static_cast<unsigned long>(line))));
     follow();
 }
 

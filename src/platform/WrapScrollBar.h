@@ -5,6 +5,8 @@
 #include <QScrollBar>
 
 #include <functional>
+#include <optional>
+#include <utility>
 
 class QsciScintillaBase;
 
@@ -38,12 +40,13 @@ protected:
 
 private:
     long sci(unsigned int message, unsigned long wParam = 0, long lParam = 0) const;
-    WrapMetrics metrics() const;
+    const WrapMetrics& metrics();
+    WrapMetrics measure(double width) const;
     void scheduleRebuild(bool always);
     void rebuild();
     void markDirty(int first, int last);
-    void estimateDirty();
-    void readShownLines();
+    void estimateDirty(int shownFirst, int shownLast);
+    std::pair<int, int> shownLines() const;
     void follow();
     void scrollEditor(int value);
     void place();
@@ -51,6 +54,7 @@ private:
     QsciScintillaBase& editor_;
     std::function<void(int)> reserve_;
     WrapMap map_;
+    std::optional<WrapMetrics> metrics_;
     bool active_ = false;
     bool wanted_ = true;
     bool rebuildQueued_ = false;

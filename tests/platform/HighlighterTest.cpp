@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -105,9 +107,147 @@ TEST(PhpHighlighter, StylesInsidePhpBlocksOnly) {
         EXPECT_EQ(styleLines(php, c.lines), c.styles) << c.what;
 }
 
+// Lines whose tokens run over any place a part may stop at.
+const std::vector<std::string> HtmlPartLines = {
+    "<td width=10 class='a b'>x &amp; y</td><!-- note -- <b> --><?php $a ?>",
+    "<script type=text/javascript>if (a<b && c</scri) x();</SCRIPT ><style>p{}</style><br/>",
+    "text < more <!x> <!-- open comment",
+    "<img alt=\"an \' odd\" src=\"pic.gif\"/><a\thref = bare>link</a><",
+};
+const std::vector<std::string> PhpPartLines = {
+    "<?php echo strlen ($a) ; // note ?> <b>$x</b> <?= foo  (1) ?>",
+    "<?xml v?><? if ($s == 'it\\'s' || \"a\\\"b\") { /* c */ bar\t(0x1F, 1e5); } # c ?>x",
+    "<?php $v = `ls`; /* open comment",
+};
+
+// Styles a line in parts stopping every `stride` bytes or more, each resuming where the last one
+// stopped.
+std::pair<std::string, int> styleInParts(const THighlighter& highlighter, const std::string& line,
+                                         int state, int stride) {
+    std::string styles(line.size(), '\0');
+    int at = 0;
+    do {
+        int stopped = 0;
+        state = highlighter.StylePart(line.data() + at, int(line.size()) - at, state, stride,
+                                      styles.data() + at, stopped);
+        EXPECT_GT(stopped, 0) << "every part makes progress";
+        at += stopped;
+    } while (at < int(line.size()));
+    return {styles, state};
+}
+
+TEST(HighlighterParts, StylingInPartsIsStylingWhole) {
+    const THtmlHighlighter html;
+    const TPhpHighlighter php;
+    const std::pair<const THighlighter*, const std::vector<std::string>*> cases[] = {
+        {&html, &HtmlPartLines}, {&php, &PhpPartLines}};
+    for (const auto& [highlighter, lines] : cases) {
+        int state = 0;
+        for (const std::string& line : *lines) {
+            std::string whole(line.size(), '\0');
+            const int end =
+                highlighter->StyleLine(line.data(), int(line.size()), state, whole.data());
+            for (int stride = 1; stride <= int(line.size()); ++stride) {
+                const auto [styles, partsEnd] = styleInParts(*highlighter, line, state, stride);
+                EXPECT_EQ(styles, whole) << line << " in parts of " << stride;
+                EXPECT_EQ(partsEnd, end) << line << " in parts of " << stride;
+            }
+            state = end;
+        }
+    }
+}
+
 void colourise(TPlusMemo& memo) {
     memo.SendScintilla(Sci::SCI_COLOURISE, 0UL, -1L);
 }
+
+// The style bytes of the whole text.
+std::string stylesOf(TPlusMemo& memo) {
+    const long length = memo.SendScintilla(Sci::SCI_GETLENGTH);
+    std::string styles(size_t(length), '\0');
+    for (long pos = 0; pos < length; ++pos)
+        styles[size_t(pos)] =
+            char(memo.SendScintilla(Sci::SCI_GETSTYLEAT, static_cast<unsigned long>(pos)));
+    return styles;
+}
+
+// A long line of markup without a line break, with short lines around it.
+QString longLinePage() {
+    QString line;
+    for (int n = 0; line.size() < 60000; ++n)
+        line += QStringLiteral("<tr class=\"r%1\"><td valign=top>cell %1 &amp; caf\u00e9</td>"
+                               "<!-- c --><td><a href='p%1.html'>link</a></td></tr>")
+                    .arg(n);
+    return QStringLiteral("<table>\r\n") + line + QStringLiteral("\r\n</table>\r\n") + line;
+}
+
+struct LongLineEdit {
+    const char* what;
+    double at; // where in the text, as a fraction of its length
+    int remove;
+    const char* insert;
+};
+
+class LongLineStyling : public testing::TestWithParam<LongLineEdit> {};
+
+// Styling that follows edits of a long line, resuming inside it, gives the styles of styling the
+// edited text anew from its start.
+TEST_P(LongLineStyling, MatchesStylingTheTextWhole) {
+    const LongLineEdit& edit = GetParam();
+    THtmlHighlighter html;
+    TPlusMemo memo;
+    memo.Lines.SetText(longLinePage());
+    memo.SetHighlighter(&html);
+    colourise(memo);
+    for (int repeat = 0; repeat < 3; ++repeat) {
+        const int at = int(edit.at * memo.GetTextLen()) + repeat * 7;
+        memo.SetSelStart(at);
+        memo.SetSelLength(edit.remove);
+        memo.SetSelText(QString::fromUtf8(edit.insert));
+        // Styled as far as a screen would ask, then to the end.
+        memo.SendScintilla(Sci::SCI_COLOURISE, 0UL,
+                           memo.SendScintilla(Sci::SCI_GETENDSTYLED) + 5000);
+        colourise(memo);
+        TPlusMemo fresh;
+        fresh.Lines.SetText(memo.Lines.Text());
+        fresh.SetHighlighter(&html);
+        colourise(fresh);
+        ASSERT_EQ(stylesOf(memo), stylesOf(fresh)) << edit.what << ", edit " << repeat;
+        for (int line = 0; line < memo.Lines.Count(); ++line)
+            EXPECT_EQ(memo.SendScintilla(Sci::SCI_GETLINESTATE, static_cast<unsigned long>(line)),
+                      fresh.SendScintilla(Sci::SCI_GETLINESTATE, static_cast<unsigned long>(line)))
+                << edit.what << ", line " << line;
+    }
+    for (int step = 0; step < 3; ++step) {
+        memo.Undo();
+        colourise(memo);
+    }
+    TPlusMemo fresh;
+    fresh.Lines.SetText(longLinePage());
+    fresh.SetHighlighter(&html);
+    colourise(fresh);
+    EXPECT_EQ(stylesOf(memo), stylesOf(fresh)) << edit.what << ", undone";
+}
+
+INSTANTIATE_TEST_SUITE_P(Edits, LongLineStyling,
+                         testing::Values(LongLineEdit{"a letter at the start", 0.0, 0, "x"},
+                                         LongLineEdit{"a letter in the middle", 0.3, 0, "x"},
+                                         LongLineEdit{"a letter near the end", 0.99, 0, "x"},
+                                         LongLineEdit{"a quote opening a value", 0.3, 0, "\""},
+                                         LongLineEdit{"a comment opening", 0.25, 0, "<!--"},
+                                         LongLineEdit{"a tag opening", 0.7, 0, "<b"},
+                                         LongLineEdit{"letters deleted", 0.3, 5, ""},
+                                         LongLineEdit{"a line break", 0.3, 0, "\r\n"},
+                                         LongLineEdit{"a line break deleted", 0.5, 2, ""},
+                                         LongLineEdit{"a paste over text", 0.4, 300,
+                                                      "<i>pasted\r\ntext</i>"}),
+                         [](const testing::TestParamInfo<LongLineEdit>& info) {
+                             std::string name = info.param.what;
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c)))
+                                     c = '_';
+                             return name;
+                         });
 
 TEST(HighlighterSharing, AColourChangeReachesEveryEditorWithoutRestyling) {
     THtmlHighlighter html;

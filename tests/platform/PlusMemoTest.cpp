@@ -1,5 +1,6 @@
 #include "platform/PlusMemo.h"
 #include "../support/TestSupport.h"
+#include "platform/Highlighters.h"
 #include "platform/WrapScrollBar.h"
 
 #include <QAbstractEventDispatcher>
@@ -399,6 +400,88 @@ TEST(PlusMemo, WrappingFollowsResizes) {
     runUntilIdle();
     EXPECT_EQ(memo.SendScintilla(Sci::SCI_WRAPCOUNT, 0UL), 1);
 }
+
+struct LongLineTyping {
+    const char* name;
+    double at; // where the caret goes, as a fraction of the text
+    bool wrap;
+};
+
+class TypingInALongLine : public testing::TestWithParam<LongLineTyping> {};
+
+// Typing into a line of hundreds of kilobytes with characters beyond ASCII puts the keys where the
+// caret is and leaves the caret behind them, wherever on the line; positions count characters.
+TEST_P(TypingInALongLine, PutsTheKeysAtTheCaret) {
+    QString line;
+    for (int n = 0; line.size() < 100000; ++n)
+        line += QStringLiteral("<td class=\"c%1\">caf\u00e9 \u20ac%1</td>").arg(n);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("line.html"));
+    testsupport::writeBytes(path, line.toUtf8());
+    THtmlHighlighter html;
+    TPlusMemo memo;
+    memo.SetHighlighter(&html);
+    memo.SetWordWrap(GetParam().wrap);
+    memo.resize(500, 300);
+    memo.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&memo));
+    ASSERT_TRUE(memo.Lines.LoadFromFile(path));
+    runUntilIdle();
+
+    const int caret = int(GetParam().at * line.size());
+    memo.SetSelStart(caret);
+    memo.ScrollInView();
+    memo.setFocus();
+    runUntilIdle();
+    QTest::keyClicks(memo.viewport(), QStringLiteral("ab"));
+    QTest::sendKeyEvent(QTest::Click, memo.viewport(), Qt::Key_Eacute, QStringLiteral("\u00e9"),
+                        Qt::NoModifier);
+    runUntilIdle();
+    QTest::keyClick(memo.viewport(), Qt::Key_Backspace);
+    QTest::keyClick(memo.viewport(), Qt::Key_Left);
+    QTest::keyClick(memo.viewport(), Qt::Key_X);
+    runUntilIdle();
+
+    QString expected = line;
+    expected.insert(caret, QStringLiteral("axb"));
+    ASSERT_EQ(memo.Lines.Text(), expected);
+    EXPECT_EQ(memo.SelStart(), caret + 2);
+    EXPECT_EQ(memo.GetTextLen(), expected.size());
+    EXPECT_EQ(memo.SelLine(), 0);
+    // Positions far along the line convert to bytes and back.
+    for (const int pos : {caret, caret + 3, int(expected.size()) / 3, int(expected.size())}) {
+        const long byte = expected.left(pos).toUtf8().size();
+        EXPECT_EQ(memo.bytePos(pos), byte) << pos;
+        EXPECT_EQ(memo.charPos(byte), pos) << pos;
+    }
+    // The caret is on the screen.
+    const long caretByte = memo.SendScintilla(Sci::SCI_GETCURRENTPOS);
+    const long x = memo.SendScintilla(Sci::SCI_POINTXFROMPOSITION, 0UL, caretByte);
+    const long y = memo.SendScintilla(Sci::SCI_POINTYFROMPOSITION, 0UL, caretByte);
+    EXPECT_GE(x, 0);
+    EXPECT_LT(x, memo.viewport()->width());
+    EXPECT_GE(y, 0);
+    EXPECT_LT(y, memo.viewport()->height());
+    // The typed tag name is coloured as one, as styling the whole line would.
+    EXPECT_EQ(memo.SendScintilla(Sci::SCI_GETSTYLEAT, static_cast<unsigned long>(caretByte)),
+              memo.SendScintilla(Sci::SCI_GETSTYLEAT, static_cast<unsigned long>(caretByte - 1)));
+
+    memo.Undo();
+    memo.Undo();
+    memo.Undo();
+    EXPECT_EQ(memo.Lines.Text(), line);
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, TypingInALongLine,
+                         testing::Values(LongLineTyping{"Start", 0.0, false},
+                                         LongLineTyping{"Middle", 0.5, false},
+                                         LongLineTyping{"End", 1.0, false},
+                                         LongLineTyping{"WrappedStart", 0.0, true},
+                                         LongLineTyping{"WrappedMiddle", 0.5, true},
+                                         LongLineTyping{"WrappedEnd", 1.0, true}),
+                         [](const testing::TestParamInfo<LongLineTyping>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(PlusMemo, SettingsReachScintilla) {
     TPlusMemo memo;
