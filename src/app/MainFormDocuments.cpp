@@ -101,10 +101,7 @@ TTabSheet* TMainForm::IniMemo(const QString& path) {
     if (const IoResult loaded = memo->Lines.LoadFromFile(path); !loaded) {
         // A file that exists but cannot be read leaves no empty tab behind.
         removeTab(sheet);
-        ui_.MessageBox(this, kMessageTitle,
-                       QStringLiteral("Cannot open \"%1\": %2")
-                           .arg(QDir::toNativeSeparators(path), loaded.message()),
-                       MsgIcon::Warning, mbOK, mbOK);
+        ui_.MessageBox(this, kMessageTitle, loaded.message(), MsgIcon::Warning, mbOK, mbOK);
         return nullptr;
     }
     memo->SetTag(doFile);

@@ -1,9 +1,13 @@
 #include "platform/ChmFile.h"
 
+#include "platform/TextFile.h"
+
+#include <QFile>
 #include <QRegularExpression>
 #include <QTextDocument>
 
 #include <chm_lib.h>
+#include <unistd.h>
 
 namespace {
 
@@ -39,8 +43,19 @@ QString decodeEntities(const QString& text) {
 } // namespace
 
 ChmFile::ChmFile(const QString& path) : path_(path) {
-    if (!path.isEmpty())
-        file_ = chm_open(path.toLocal8Bit().constData());
+    if (path.isEmpty())
+        return;
+    // chmlib opens the file by name and would wait for ever on a FIFO: it is given the regular
+    // file already opened here, by its descriptor's name.
+    IoResult failure;
+    const int fd = openRegularFile(path, failure);
+    if (fd < 0)
+        return;
+    const QByteArray byDescriptor = "/proc/self/fd/" + QByteArray::number(fd);
+    file_ = chm_open(::access(byDescriptor.constData(), R_OK) == 0
+                         ? byDescriptor.constData()
+                         : QFile::encodeName(path).constData());
+    ::close(fd);
 }
 
 ChmFile::~ChmFile() {

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QRandomGenerator>
 
 #include <algorithm>
@@ -437,6 +438,20 @@ QString cannotOpen(const QString& path, const QString& reason) {
         .arg(QDir::toNativeSeparators(path), reason);
 }
 
+QString doesNotExist(const QString& path) {
+    return QStringLiteral("\"%1\" does not exist.").arg(QDir::toNativeSeparators(path));
+}
+
+QString notRegular(const QString& path) {
+    return QStringLiteral("\"%1\" is not a regular file.").arg(QDir::toNativeSeparators(path));
+}
+
+QString tooLarge(const QString& path, qint64 maxBytes) {
+    return QStringLiteral("\"%1\" is too large to open: the largest file read is %2.")
+        .arg(QDir::toNativeSeparators(path),
+             QLocale::c().formattedDataSize(maxBytes, 0, QLocale::DataSizeTraditionalFormat));
+}
+
 QString cannotWrite(const QString& path, const QString& reason) {
     return QStringLiteral("Cannot write file \"%1\". %2")
         .arg(QDir::toNativeSeparators(path), reason);
@@ -570,41 +585,72 @@ bool canEncode(const QString& text, const TextFormat& format) {
     return unencodable.isEmpty();
 }
 
-IoResult readFileBytes(const QString& path, QByteArray& bytes, bool* missing) {
+int openRegularFile(const QString& path, IoResult& failure, bool* missing) {
     if (missing)
         *missing = false;
-    const QByteArray name = QFile::encodeName(path);
-    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        const int e = errno;
+    const auto refuse = [&](int error) {
         if (missing)
-            *missing = e == ENOENT;
-        return IoResult::Failure(cannotOpen(path, systemReason(e)));
-    }
+            *missing = error == ENOENT;
+        failure = IoResult::Failure(error == ENOENT ? doesNotExist(path)
+                                    : error == 0    ? notRegular(path)
+                                                    : cannotOpen(path, systemReason(error)));
+        return -1;
+    };
+    const QByteArray name = QFile::encodeName(path);
+    // Looked at before opening, as opening some devices does something; looked at again once
+    // open, as the name may meanwhile name another file.
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
-        const int e = S_ISDIR(info.st_mode) ? EISDIR : errno;
+    if (::stat(name.constData(), &info) != 0)
+        return refuse(errno);
+    if (!S_ISREG(info.st_mode))
+        return refuse(0);
+    // Without O_NONBLOCK a FIFO put there meanwhile would wait for a writer for ever.
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return refuse(errno);
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        const int e = S_ISREG(info.st_mode) ? errno : 0;
         ::close(fd);
-        return IoResult::Failure(cannotOpen(path, systemReason(e)));
+        return refuse(e);
     }
+    return fd;
+}
+
+IoResult readFileBytes(const QString& path, QByteArray& bytes, bool* missing, qint64 maxBytes) {
+    IoResult failure;
+    const int fd = openRegularFile(path, failure, missing);
+    if (fd < 0)
+        return failure;
+    struct stat info {};
+    const auto fail = [fd](QString message) {
+        ::close(fd);
+        return IoResult::Failure(std::move(message));
+    };
+    if (::fstat(fd, &info) != 0)
+        return fail(cannotOpen(path, systemReason(errno)));
+    if (info.st_size > maxBytes)
+        return fail(tooLarge(path, maxBytes));
+    // Files whose size is not known ahead (/proc) report 0 and are read until they end.
     QByteArray data(qsizetype(info.st_size), Qt::Uninitialized);
     qsizetype size = 0;
     while (true) {
-        if (size == data.size())
-            data.resize(data.size() + 65536); // files whose size is not known ahead (pipes, /proc)
+        if (size == data.size()) {
+            if (size >= maxBytes + 1)
+                return fail(tooLarge(path, maxBytes)); // it grew while being read
+            data.resize(qsizetype(std::min<qint64>(data.size() + 65536, maxBytes + 1)));
+        }
         const ssize_t n = ::read(fd, data.data() + size, size_t(data.size() - size));
         if (n < 0 && errno == EINTR)
             continue;
-        if (n < 0) {
-            const int e = errno;
-            ::close(fd);
-            return IoResult::Failure(cannotOpen(path, systemReason(e)));
-        }
+        if (n < 0)
+            return fail(cannotOpen(path, systemReason(errno)));
         if (n == 0)
             break;
         size += n;
     }
     ::close(fd);
+    if (size > maxBytes)
+        return IoResult::Failure(tooLarge(path, maxBytes));
     data.truncate(size);
     bytes = std::move(data);
     return {};

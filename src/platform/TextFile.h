@@ -39,10 +39,24 @@ bool canEncode(const QString& text, const TextFormat& format);
 // needs to change.
 QByteArray convertLineBreaks(const QByteArray& text, LineBreak style);
 
-// Reads a whole file; a failure carries a readable reason. `missing` tells a file that does not
-// exist from one that cannot be read.
-IoResult readFileBytes(const QString& path, QByteArray& bytes, bool* missing = nullptr);
-// Reads a whole file; a failure carries a readable reason.
+// The largest file read unless a caller names a smaller bound: every byte may grow to three in
+// the editor's UTF-8, which must still fit one buffer.
+inline constexpr qint64 kMaxFileBytes = 256 * 1024 * 1024;
+
+// The one way the program reads a file it is given (pages, style sheets, pictures, settings,
+// libraries). Reads a whole regular file of at most `maxBytes` bytes, and never blocks: a FIFO,
+// device, socket or folder is refused without a byte read ("… is not a regular file"), as is a
+// missing file ("… does not exist") and a larger one ("… is too large …"). Any thread may call
+// it. A failure leaves `bytes` alone and carries a readable reason; `missing` tells a file that
+// does not exist from one that cannot be read.
+IoResult readFileBytes(const QString& path, QByteArray& bytes, bool* missing = nullptr,
+                       qint64 maxBytes = kMaxFileBytes);
+// Opens a regular file for reading as readFileBytes does (never blocking; refusing a missing
+// file and what is no regular file with the same reasons) and returns its descriptor, which the
+// caller closes; -1 with the reason in `failure` otherwise. For readers that read a file
+// themselves.
+int openRegularFile(const QString& path, IoResult& failure, bool* missing = nullptr);
+// Reads a whole file through readFileBytes and decodes it; a failure carries a readable reason.
 IoResult loadTextFile(const QString& path, LoadedText& out,
                       const QByteArray& codePage = "windows-1252");
 // Replaces a file atomically (temporary file in the same folder, flushed, renamed over the old one,

@@ -132,7 +132,7 @@ TEST_F(TextFileOnDisk, MissingFileGivesAReason) {
     const QString& error = result.message();
     EXPECT_FALSE(result);
     EXPECT_TRUE(error.contains(path("none.html"))) << error.toStdString();
-    EXPECT_TRUE(error.contains(QStringLiteral("No such file"))) << error.toStdString();
+    EXPECT_TRUE(error.contains(QStringLiteral("does not exist"))) << error.toStdString();
 
     bool missing = false;
     QByteArray bytes;
