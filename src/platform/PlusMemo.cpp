@@ -515,6 +515,42 @@ void TPlusMemo::checkSelMove() {
     emit OnSelMove();
 }
 
+namespace {
+
+// The editing component lays out the caret's line for the new caret place before the typed text
+// is styled, and again once it is: on a line of megabytes each layout measures every character
+// of it. Typed into such a line, the text is styled first, so the line is laid out once. What
+// the component does besides (undo steps, the character added notice) stays the same.
+bool typeIntoLongLine(QsciScintilla& editor, const QKeyEvent& event) {
+    constexpr long LongLine = 64 * 1024;
+    const QString typed = event.text();
+    const Qt::KeyboardModifiers modifiers =
+        event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+    auto sci = [&editor](unsigned int message, unsigned long wParam = 0, long lParam = 0) {
+        return editor.SendScintilla(message, wParam, lParam);
+    };
+    if (typed.isEmpty() || !typed[0].isPrint() || modifiers != Qt::NoModifier ||
+        editor.isReadOnly() || editor.overwriteMode() || sci(Sci::SCI_GETSELECTIONS) != 1 ||
+        !sci(Sci::SCI_GETSELECTIONEMPTY))
+        return false;
+    const long caret = sci(Sci::SCI_GETCURRENTPOS);
+    const auto line = static_cast<unsigned long>(
+        sci(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(caret)));
+    if (sci(Sci::SCI_GETLINEENDPOSITION, line) - sci(Sci::SCI_POSITIONFROMLINE, line) < LongLine)
+        return false;
+    const QByteArray utf8 = typed.toUtf8();
+    editor.SendScintilla(Sci::SCI_ADDTEXT, static_cast<unsigned long>(utf8.size()),
+                         utf8.constData());
+    sci(Sci::SCI_COLOURISE, static_cast<unsigned long>(caret),
+        sci(Sci::SCI_GETLINEENDPOSITION, line));
+    sci(Sci::SCI_SCROLLCARET);
+    sci(Sci::SCI_CHOOSECARETX);
+    emit editor.SCN_CHARADDED(int(typed.toUcs4().value(0)));
+    return true;
+}
+
+} // namespace
+
 bool TPlusMemo::WindowOwnsKey(const QKeyEvent* event) const {
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
     const int key = event->key();
@@ -575,6 +611,10 @@ void TPlusMemo::keyPressEvent(QKeyEvent* event) {
     EditBatch batch(*this);
     if (wrapBar_->isActive() && moveCaretInWrappedText(*this, *event, sticky_))
         return;
+    if (typeIntoLongLine(*this, *event)) {
+        event->accept();
+        return;
+    }
     QsciScintilla::keyPressEvent(event);
 }
 
