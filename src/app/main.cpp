@@ -1,9 +1,11 @@
 #include "app/MainForm.h"
 #include "app/SingleInstance.h"
 #include "platform/HelpViewer.h"
+#include "platform/HtmlPageBuilder.h"
 #include "platform/QtUi.h"
 
 #include <QApplication>
+#include <QScopeGuard>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -19,6 +21,8 @@ int main(int argc, char** argv) {
     }
 
     QtUi ui;
+    // Runs once the window is gone: a view build it left running must not meet Qt's teardown.
+    const auto viewBuilds = qScopeGuard([] { HtmlPageBuilder::endProcessIfThreadsLeft(); });
     TMainForm form(ui, QApplication::applicationFilePath());
     plugHelpViewers(ui, std::make_shared<THelpViewers>(form.SettingsPath()));
     QObject::connect(&instance, &app::SingleInstance::copyDataReceived, &form,

@@ -1,9 +1,11 @@
 #include "platform/HtmlContainer.h"
 
+#include "platform/HtmlBuildGuard.h"
 #include "platform/HtmlElements.h"
+#include "platform/HtmlPageLimits.h"
+#include "platform/TextFile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QPainter>
 #include <QPainterPath>
@@ -12,6 +14,10 @@
 #include <cstring>
 
 namespace {
+
+// Pictures of a page, read in all (the files) and held decoded.
+constexpr std::size_t kImageFileBytes = std::size_t(64) << 20;
+constexpr std::size_t kImageMemoryBytes = std::size_t(256) << 20;
 
 QColor toQColor(const litehtml::web_color& c) {
     return QColor(c.red, c.green, c.blue, c.alpha);
@@ -156,6 +162,16 @@ QString htmlLocalPath(const QString& reference, const QString& base) {
 HtmlContainer::HtmlContainer(QString base) : base_(std::move(base)) {}
 HtmlContainer::~HtmlContainer() = default;
 
+void HtmlContainer::checkBuild() const {
+    if (guard)
+        guard->check();
+}
+
+void HtmlContainer::limitStyleRules(std::size_t elements, std::size_t pageRules) {
+    styleRulesLeft_ = HtmlPageLimits::kStyleMatches / double(std::max<std::size_t>(1, elements)) -
+                      double(pageRules);
+}
+
 void HtmlContainer::setViewport(int width, int height) {
     width_ = width;
     height_ = height;
@@ -168,6 +184,7 @@ HtmlFont* HtmlContainer::font(litehtml::uint_ptr handle) const {
 litehtml::uint_ptr HtmlContainer::create_font(const litehtml::tchar_t* faceName, int size,
                                               int weight, litehtml::font_style italic,
                                               unsigned int decoration, litehtml::font_metrics* fm) {
+    checkBuild();
     QFont f;
     const QStringList families = fontFamilies(faceName);
     f.setFamilies(families);
@@ -196,6 +213,7 @@ void HtmlContainer::delete_font(litehtml::uint_ptr) {
 }
 
 int HtmlContainer::text_width(const litehtml::tchar_t* text, litehtml::uint_ptr hFont) {
+    checkBuild();
     return font(hFont)->width(text);
 }
 
@@ -274,8 +292,17 @@ const QImage& HtmlContainer::image(const char* src, const char* baseurl) {
     auto it = images_.find(path);
     if (it == images_.end()) {
         QImage img;
-        if (!path.isEmpty() && QFileInfo(path).isFile())
-            img.load(path);
+        QByteArray bytes;
+        if (!path.isEmpty() && imageFileBytes_ < kImageFileBytes &&
+            readFileBytes(path, bytes, nullptr, qint64(kImageFileBytes - imageFileBytes_))) {
+            imageFileBytes_ += std::size_t(bytes.size());
+            img.loadFromData(bytes);
+            // Held decoded for as long as the page: beyond this, pictures show as missing.
+            if (std::size_t(img.sizeInBytes()) > kImageMemoryBytes - imageMemoryBytes_)
+                img = QImage();
+            else
+                imageMemoryBytes_ += std::size_t(img.sizeInBytes());
+        }
         it = images_.insert(path, img);
     }
     return *imagesByReference_.insert(key, *it);
@@ -391,14 +418,23 @@ void HtmlContainer::transform_text(litehtml::tstring& text, litehtml::text_trans
 
 void HtmlContainer::import_css(litehtml::tstring& text, const litehtml::tstring& url,
                                litehtml::tstring& baseurl) {
+    checkBuild();
     const QString path = resolve(url.c_str(), baseurl.c_str());
-    if (path.isEmpty())
+    // A sheet that imports itself would be read for ever: a page has so many sheets in all.
+    if (path.isEmpty() || styleSheets_ >= HtmlPageLimits::kStyleSheets ||
+        styleBytes_ >= HtmlPageLimits::kStyleSheetBytes)
         return;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    ++styleSheets_;
+    QByteArray bytes;
+    if (!readFileBytes(path, bytes, nullptr,
+                       qint64(HtmlPageLimits::kStyleSheetBytes - styleBytes_)))
         return;
-    // A style sheet larger than any hand-written one is not a style sheet.
-    text = file.read(4 * 1024 * 1024).toStdString();
+    styleBytes_ += std::size_t(bytes.size());
+    const auto rules = double(std::count(bytes.cbegin(), bytes.cend(), '{'));
+    if (rules > styleRulesLeft_)
+        return;
+    styleRulesLeft_ -= rules;
+    text = bytes.toStdString();
     baseurl = path.toStdString();
 }
 
@@ -439,6 +475,7 @@ HtmlContainer::create_element(const litehtml::tchar_t* tag_name,
 }
 
 void HtmlContainer::get_media_features(litehtml::media_features& media) const {
+    checkBuild(); // called as the engine starts styling, and again as it lays out
     media.type = litehtml::media_type_screen;
     media.width = width_;
     media.height = height_;

@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+class HtmlBuildGuard;
 class QPainter;
 
 // A font handed to the layout engine: the font, its metrics and a cache of word widths (a page
@@ -61,6 +62,11 @@ public:
     std::string linkColor;
     // The painter the page is being drawn with (clipping needs it between draw calls).
     QPainter* painter = nullptr;
+    // While the page is being built: checked from the engine's callbacks (null afterwards).
+    HtmlBuildGuard* guard = nullptr;
+    // Style sheets the page links or imports are read while their rules, matched against this
+    // many elements, stay within what styling may cost; the rest are skipped.
+    void limitStyleRules(std::size_t elements, std::size_t pageRules);
 
     litehtml::uint_ptr create_font(const litehtml::tchar_t* faceName, int size, int weight,
                                    litehtml::font_style italic, unsigned int decoration,
@@ -106,6 +112,7 @@ public:
 
 private:
     QString resolve(const char* src, const char* baseurl) const;
+    void checkBuild() const;
 
     QString base_;
     QString title_;
@@ -114,4 +121,9 @@ private:
     QHash<QString, QImage> images_;               // by path
     QHash<QByteArray, QImage> imagesByReference_; // by reference and base as the page gives them
     int clipDepth_ = 0;
+    int styleSheets_ = 0;              // linked or imported so far
+    std::size_t styleBytes_ = 0;       // of those
+    double styleRulesLeft_ = 1e18;     // rules the engine may still be given
+    std::size_t imageFileBytes_ = 0;   // of the pictures read so far
+    std::size_t imageMemoryBytes_ = 0; // they hold decoded
 };

@@ -1,11 +1,10 @@
 #include "platform/HtmlPage.h"
 
+#include "platform/HtmlBuildGuard.h"
 #include "platform/HtmlDefaultStyle.h"
 #include "platform/HtmlSourceRepairs.h"
 
 #include <QPainter>
-
-#include <future>
 
 namespace {
 
@@ -60,8 +59,10 @@ void hideOutside(litehtml::element& el, const QRect& clip,
 HtmlPage::~HtmlPage() = default;
 
 void HtmlPage::layout(int width, int height) {
+    if (!document || !container)
+        return;
     container->setViewport(width, height);
-    if (!document || width == layoutWidth)
+    if (width == layoutWidth)
         return;
     layoutWidth = width;
     document->render(width);
@@ -98,21 +99,60 @@ int HtmlPage::height() const {
 }
 
 std::unique_ptr<HtmlPage> buildHtmlPage(QByteArray source, const QString& base, int width,
-                                        int height) {
+                                        int height, HtmlBuildGuard* guard) {
+    HtmlBuildGuard defaultGuard;
+    if (!guard)
+        guard = &defaultGuard;
     auto page = std::make_unique<HtmlPage>();
     page->source = std::move(source);
-    maskServerBlocks(page->source);
-    disarmBadSpans(page->source);
-    // Gumbo's own parse for the source map runs beside the engine's build.
-    std::future<std::shared_ptr<const HtmlSourceText>> parsed =
-        std::async(std::launch::async, [&page] { return HtmlTextMap::parseSource(page->source); });
-    page->container = std::make_unique<HtmlContainer>(base);
-    page->container->setViewport(width, height);
-    page->document = litehtml::document::createFromUTF8(page->source.constData(),
-                                                        page->container.get(), &sharedContext());
-    page->layoutWidth = width;
-    page->document->render(width);
-    page->map.build(page->source, *page->document, parsed.get());
-    page->measureExtents();
-    return page;
+    try {
+        guard->enter(HtmlBuildPhase::Parse);
+        // The engine parses with the same parser: what this parse takes, the engine's takes too.
+        guard->limitParser(HtmlBuildGuard::parserBudget(std::size_t(page->source.size())));
+        maskServerBlocks(page->source);
+        std::shared_ptr<const HtmlSourceText> parsed;
+        try {
+            disarmBadSpans(page->source, guard);
+            // Gumbo's parse for the source map also tells what the page would ask of the
+            // engine, before the engine sees it.
+            parsed = HtmlTextMap::parseSource(page->source, guard);
+        } catch (const HtmlBuildStopped& stopped) {
+            if (!guard->parserOverBudget())
+                throw;
+            // Its shape may say better why: on a deeply nested page, the parser's notes on its
+            // faults take the memory.
+            guard->limitParser(std::size_t(-1));
+            page->refusal = htmlPageRefusal(
+                HtmlTextMap::shapeOf(*HtmlTextMap::parseSource(page->source, guard, false)));
+            if (page->refusal.isEmpty())
+                page->refusal = stopped.why;
+            return page;
+        }
+        const HtmlPageShape& shape = HtmlTextMap::shapeOf(*parsed);
+        page->refusal = htmlPageRefusal(shape);
+        if (!page->refusal.isEmpty())
+            return page;
+        guard->enter(HtmlBuildPhase::Create);
+        page->container = std::make_unique<HtmlContainer>(base);
+        page->container->setViewport(width, height);
+        page->container->guard = guard;
+        page->container->limitStyleRules(shape.elements, shape.styleRules);
+        page->document = litehtml::document::createFromUTF8(
+            page->source.constData(), page->container.get(), &sharedContext());
+        guard->enter(HtmlBuildPhase::Layout);
+        page->layoutWidth = width;
+        page->document->render(width);
+        guard->enter(HtmlBuildPhase::Map);
+        page->map.build(page->source, *page->document, std::move(parsed));
+        page->measureExtents();
+        page->container->guard = nullptr;
+        return page;
+    } catch (const HtmlBuildStopped& stopped) {
+        if (stopped.why.isEmpty())
+            return nullptr;
+        auto refused = std::make_unique<HtmlPage>();
+        refused->source = std::move(page->source);
+        refused->refusal = stopped.why;
+        return refused;
+    }
 }

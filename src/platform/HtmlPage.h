@@ -9,6 +9,7 @@
 #include <memory>
 #include <unordered_map>
 
+class HtmlBuildGuard;
 class QPainter;
 
 // A page built and laid out: its source, the engine's document drawn through its container, and
@@ -18,8 +19,9 @@ struct HtmlPage {
     HtmlPage(const HtmlPage&) = delete;
     HtmlPage& operator=(const HtmlPage&) = delete;
     ~HtmlPage();
-    QString path;                             // the file shown, empty for a text handed in
-    QByteArray source;                        // UTF-8, CR LF line breaks
+    QString path;      // the file shown, empty for a text handed in
+    QByteArray source; // UTF-8, CR LF line breaks
+    QString refusal;   // why the page was not built (no document then): shown in its place
     std::unique_ptr<HtmlContainer> container; // outlives the document, which frees its fonts
     std::shared_ptr<litehtml::document> document;
     HtmlTextMap map;
@@ -32,7 +34,7 @@ struct HtmlPage {
     void layout(int width, int height);
     int width() const;
     int height() const;
-    QString title() const { return container->title(); }
+    QString title() const { return container ? container->title() : QString(); }
     // Draws the part of the page inside `clip` (document pixels) with a painter translated to
     // document coordinates.
     void draw(QPainter& painter, const QRect& clip);
@@ -40,6 +42,8 @@ struct HtmlPage {
 };
 
 // Parses, styles and lays out `source` (UTF-8, CR LF line breaks); relative references resolve
-// against the folder `base`.
+// against the folder `base`. A page beyond the engine's limits, or one that runs out of the
+// guard's time, comes back with a refusal and no document; null when the guard says the page
+// is abandoned. Without a guard, a default one bounds the time.
 std::unique_ptr<HtmlPage> buildHtmlPage(QByteArray source, const QString& base, int width,
-                                        int height);
+                                        int height, HtmlBuildGuard* guard = nullptr);

@@ -88,12 +88,12 @@ void maskServerBlocks(QByteArray& source) {
     }
 }
 
-void disarmBadSpans(QByteArray& source) {
+void disarmBadSpans(QByteArray& source, HtmlBuildGuard* guard) {
     if (!mayHaveBadSpan(source))
         return;
     // The engine parses with the same parser, so the attributes found here are the ones it reads.
     std::vector<size_t> renames;
-    GumboTree(source.constData()).forEachNode([&](const GumboNode& node) {
+    GumboTree(source.constData(), guard).forEachNode([&](const GumboNode& node) {
         if (node.type != GUMBO_NODE_ELEMENT && node.type != GUMBO_NODE_TEMPLATE)
             return;
         const GumboVector& attributes = node.v.element.attributes;

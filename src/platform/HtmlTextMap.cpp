@@ -140,6 +140,7 @@ struct HtmlSourceText {
     std::string decoded;
     std::vector<int> rawOf; // per decoded byte
     std::vector<Piece> pieces;
+    HtmlPageShape shape;
 
     void addNode(const GumboText& t, const char* input) {
         const size_t base = decoded.size();
@@ -176,14 +177,29 @@ bool dropsText(const GumboNode* parent) {
            (parent->v.element.tag == GUMBO_TAG_SCRIPT || parent->v.element.tag == GUMBO_TAG_STYLE);
 }
 
-HtmlSourceText gumboPieces(const char* input) {
+bool isStyle(const GumboNode* node) {
+    return node && node->type == GUMBO_NODE_ELEMENT && node->v.element.tag == GUMBO_TAG_STYLE;
+}
+
+HtmlSourceText gumboPieces(const char* input, HtmlBuildGuard* guard, bool faults) {
     HtmlSourceText out;
-    GumboTree(input).forEachNode([&](const GumboNode& node) {
+    HtmlPageShape& shape = out.shape;
+    GumboTree(input, guard, faults).forEachNode([&](const GumboNode& node, int depth) {
+        if (node.type == GUMBO_NODE_ELEMENT || node.type == GUMBO_NODE_TEMPLATE) {
+            ++shape.elements;
+            shape.depth = std::max(shape.depth, depth);
+            shape.attributes = std::max<size_t>(shape.attributes, node.v.element.attributes.length);
+            return;
+        }
         const bool text = node.type == GUMBO_NODE_TEXT || node.type == GUMBO_NODE_WHITESPACE ||
                           node.type == GUMBO_NODE_CDATA;
         if (text && !dropsText(node.parent))
             out.addNode(node.v.text, input);
+        else if (text && isStyle(node.parent))
+            shape.styleRules += size_t(std::count(
+                node.v.text.text, node.v.text.text + std::strlen(node.v.text.text), '{'));
     });
+    shape.pieces = out.pieces.size();
     return out;
 }
 
@@ -220,8 +236,13 @@ bool keepsWhiteSpace(litehtml::white_space ws) {
 
 } // namespace
 
-std::shared_ptr<const HtmlSourceText> HtmlTextMap::parseSource(const QByteArray& source) {
-    return std::make_shared<const HtmlSourceText>(gumboPieces(source.constData()));
+std::shared_ptr<const HtmlSourceText> HtmlTextMap::parseSource(const QByteArray& source,
+                                                               HtmlBuildGuard* guard, bool faults) {
+    return std::make_shared<const HtmlSourceText>(gumboPieces(source.constData(), guard, faults));
+}
+
+const HtmlPageShape& HtmlTextMap::shapeOf(const HtmlSourceText& parsed) {
+    return parsed.shape;
 }
 
 void HtmlTextMap::build(const QByteArray& source, litehtml::document& doc,

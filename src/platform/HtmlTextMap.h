@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/HtmlPageLimits.h"
+
 #include <QByteArray>
 #include <QPoint>
 #include <QRect>
@@ -13,6 +15,7 @@ namespace litehtml {
 class document;
 class element;
 } // namespace litehtml
+class HtmlBuildGuard;
 struct HtmlFont;
 struct HtmlSourceText;
 
@@ -36,9 +39,11 @@ public:
         bool placed = true;
     };
 
-    // Gumbo's text nodes of a source with their offsets; independent of the layout, so it can be
-    // parsed while the engine builds the page.
-    static std::shared_ptr<const HtmlSourceText> parseSource(const QByteArray& source);
+    // Gumbo's text nodes of a source with their offsets, and the page's shape; independent of
+    // the layout. With a guard, the parse is charged to it; `faults` as in GumboTree.
+    static std::shared_ptr<const HtmlSourceText>
+    parseSource(const QByteArray& source, HtmlBuildGuard* guard = nullptr, bool faults = true);
+    static const HtmlPageShape& shapeOf(const HtmlSourceText& parsed);
     // `source` is the text the page was built from, UTF-8 with CR LF line breaks; `parsed` is
     // its parseSource (parsed here when null).
     void build(const QByteArray& source, litehtml::document& doc,

@@ -54,6 +54,28 @@ bool isWebLink(const QUrl& url) {
            scheme == u"news";
 }
 
+QString tooLarge(qint64 bytes) {
+    return QCoreApplication::translate(
+               "THTMLViewer", "This page is too large to be shown here (%1 MB; up to %2 MB).")
+        .arg(double(bytes) / (1024 * 1024), 0, 'f', 1)
+        .arg(THTMLViewer::kMaxShownBytes / (1024 * 1024));
+}
+
+// A page file, read as every file the view reads: only a regular file, never blocking, and no
+// more of it than the view would show.
+IoResult readShownPage(const QString& path, LoadedText& out) {
+    QByteArray bytes;
+    if (const IoResult read = readFileBytes(path, bytes, nullptr, THTMLViewer::kMaxShownBytes);
+        !read) {
+        const QFileInfo info(path);
+        if (info.isFile() && info.size() > THTMLViewer::kMaxShownBytes)
+            return IoResult::Failure(tooLarge(info.size()));
+        return read;
+    }
+    out = decodeText(bytes);
+    return {};
+}
+
 // Where a large page's beginning ends: before a tag, so that no tag or character is cut. Zero
 // when the page is small enough to build at once.
 qsizetype beginningOf(const QByteArray& source, qsizetype bytes) {
@@ -117,6 +139,10 @@ QString THTMLViewer::DocumentTitle() const {
     return d->page ? d->page->title() : QString();
 }
 
+QString THTMLViewer::MessageText() const {
+    return d->page ? QString() : d->message;
+}
+
 void THTMLViewer::LoadFromFile(const QString& path) {
     d->currentInHistory = false;
     loadFile(QFileInfo(path).absoluteFilePath());
@@ -134,25 +160,27 @@ void THTMLViewer::LoadStrings(const QStringList& lines, const QString& base) {
 void THTMLViewer::loadFile(const QString& path) {
     // Read and decoded on the builder's thread: a large file would hold up typing in the editor.
     const int generation = ++d->generation;
-    d->builder.request([this, generation, path] {
+    d->builder.request([this, generation, path]() -> HtmlPageBuilder::Reply {
         auto loaded = std::make_shared<LoadedText>();
-        const IoResult read = loadTextFile(path, *loaded);
-        QMetaObject::invokeMethod(
-            this,
-            [this, generation, path, read, loaded] {
-                if (generation != d->generation)
-                    return; // a newer load superseded it
-                HtmlHistoryEntry entry;
-                entry.name = entry.path = path;
-                entry.base = folderOf(path);
-                if (!read) {
-                    showMessage(std::move(entry), read.message());
-                    return;
-                }
-                entry.source = std::move(loaded->utf8Crlf);
-                showPage(std::move(entry));
-            },
-            Qt::QueuedConnection);
+        const IoResult read = readShownPage(path, *loaded);
+        return [this, generation, path, read, loaded] {
+            QMetaObject::invokeMethod(
+                this,
+                [this, generation, path, read, loaded] {
+                    if (generation != d->generation)
+                        return; // a newer load superseded it
+                    HtmlHistoryEntry entry;
+                    entry.name = entry.path = path;
+                    entry.base = folderOf(path);
+                    if (!read) {
+                        showMessage(std::move(entry), read.message());
+                        return;
+                    }
+                    entry.source = std::move(loaded->utf8Crlf);
+                    showPage(std::move(entry));
+                },
+                Qt::QueuedConnection);
+        };
     });
 }
 
@@ -171,9 +199,7 @@ void THTMLViewer::showPage(HtmlHistoryEntry entry) {
     // A page costs the layout engine about 80 bytes of memory and 1.6 ms per byte of markup:
     // beyond a few megabytes it would take the machine's memory and minutes of work.
     if (entry.source.size() > kMaxShownBytes) {
-        const QString why = tr("This page is too large to be shown here (%1 MB; up to %2 MB).")
-                                .arg(double(entry.source.size()) / (1024 * 1024), 0, 'f', 1)
-                                .arg(kMaxShownBytes / (1024 * 1024));
+        const QString why = tooLarge(entry.source.size());
         entry.source.clear();
         showMessage(std::move(entry), why);
         return;
@@ -200,8 +226,19 @@ void THTMLViewer::showPage(HtmlHistoryEntry entry) {
 }
 
 void THTMLViewer::pageBuilt(int generation, std::shared_ptr<HtmlPage> page, bool whole) {
-    if (generation != d->generation || (!whole && d->shownGeneration == generation)) {
-        d->builder.dispose(std::move(page)); // a newer load superseded it
+    if (generation != d->generation || (!whole && d->shownGeneration == generation) ||
+        (!whole && !page->document)) {
+        d->builder.dispose(std::move(page)); // superseded, or the whole page will say why
+        return;
+    }
+    if (!page->document) {
+        // Not built (beyond the engine's limits, or the build failed): the view says why.
+        const QString why = page->refusal;
+        d->builder.dispose(std::move(page));
+        HtmlHistoryEntry entry = std::move(d->loading);
+        if (!entry.path.isEmpty())
+            entry.source.clear();
+        showMessage(std::move(entry), why);
         return;
     }
     // The whole page takes the place of its beginning where the reader left it.

@@ -83,6 +83,9 @@ public:
 
     // The title of the page shown.
     QString DocumentTitle() const;
+    // What the view says in place of a page it does not show (a file it cannot read, a page
+    // beyond what it can lay out); empty while a page is shown.
+    QString MessageText() const;
     // How links to the web are opened (the desktop's browser unless replaced, as tests do).
     void SetUrlOpener(std::function<void(const QUrl&)> opener);
 

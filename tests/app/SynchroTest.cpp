@@ -214,6 +214,24 @@ TEST_F(SynchroTest, SavingClearsTheHistoryOfTheShownViewOnly) {
     EXPECT_EQ(QApplication::focusWidget(), memo);
 }
 
+// A page nested deeper than the view lays out is not built: the view says why, and the code
+// stays editable and savable.
+TEST_F(SynchroTest, ADeeplyNestedPageIsNotLaidOutTheViewSaysWhyAndEditingGoesOn) {
+    const QByteArray page = QByteArray("<div>").repeated(20000) + "deep\r\n";
+    const QString path = makeFile("deep.html", page);
+    form->IniMemo(path);
+    TPlusMemo* memo = showFocused();
+    pressCtrl(Qt::Key_D);
+    QTRY_VERIFY_WITH_TIMEOUT(view().MessageText().contains("too deeply nested"), 30000);
+    EXPECT_TRUE(view().DocumentText().isEmpty());
+    QTest::keyClicks(memo, "typed");
+    pressCtrl(Qt::Key_S);
+    EXPECT_EQ(testsupport::readBytes(path), "typed" + page);
+    pressCtrl(Qt::Key_R);
+    QTRY_VERIFY_WITH_TIMEOUT(view().MessageText().contains("too deeply nested"), 30000);
+    EXPECT_EQ(QApplication::focusWidget(), memo);
+}
+
 namespace {
 
 // The page's point (in the view's viewport) of a rendered position.
