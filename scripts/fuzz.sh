@@ -3,13 +3,14 @@
 # starting from the seed corpus in fuzz/corpus/<target>. Findings are written to build-fuzz/findings/.
 #
 #   bash scripts/fuzz.sh [seconds] [target...]    targets: ini decode html php tagcase quickedit htmlview
+#                                                 htmlshapes
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
 seconds=${1:-60}
 shift || true
 targets=("$@")
-((${#targets[@]})) || targets=(ini decode html php tagcase quickedit htmlview)
+((${#targets[@]})) || targets=(ini decode html php tagcase quickedit htmlview htmlshapes)
 
 KV_PACKAGES+=(clang)
 kv_install_packages
