@@ -1,6 +1,9 @@
 #include "PageGenerator.h"
 
+#include "platform/HtmlBuildGuard.h"
 #include "platform/HtmlPage.h"
+#include "platform/HtmlPageBuilder.h"
+#include "platform/HtmlPageLimits.h"
 #include "platform/HtmlViewer.h"
 #include "platform/PlusMemo.h"
 #include "platform/TextFile.h"
@@ -9,10 +12,20 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
+#include <functional>
+#include <thread>
+
+#include <pthread.h>
 
 #include <benchmark/benchmark.h>
 
@@ -184,5 +197,119 @@ BENCHMARK(BM_KeystrokeWhileRendering)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(6000);
+
+// Closing a view (its window) while it builds a 1 MiB page: close_ms is how long the view takes to
+// go, thread_end_ms how long until its builder thread has ended (abandoned at its next phase, or
+// left behind to end by itself). The build is closed in the engine's element creation and
+// styling (`Create`), the longest phase, after a delay of state.range(0) ms.
+void BM_CloseWhileBuilding(benchmark::State& state) {
+    const QString path = benchPage(1024);
+    std::atomic<bool> creating{false};
+    HtmlBuildGuard::setPhaseObserver([&](HtmlBuildPhase phase, HtmlBuildGuard&) {
+        if (phase == HtmlBuildPhase::Create)
+            creating = true;
+    });
+    double slowestClose = 0, slowestEnd = 0;
+    for (auto _ : state) {
+        creating = false;
+        auto* view = new THTMLViewer;
+        view->resize(1000, 700);
+        view->LoadFromFile(path);
+        if (!QTest::qWaitFor([&] { return creating.load(); }, 60000))
+            state.SkipWithError("the build did not start");
+        QTest::qWait(int(state.range(0)));
+        QElapsedTimer clock;
+        clock.start();
+        delete view;
+        const double closed = double(clock.nsecsElapsed()) / 1e6;
+        if (!QTest::qWaitFor([] { return HtmlPageBuilder::threadsLeftRunning() == 0; }, 60000))
+            state.SkipWithError("the builder thread did not end");
+        slowestClose = std::max(slowestClose, closed);
+        slowestEnd = std::max(slowestEnd, double(clock.nsecsElapsed()) / 1e6);
+    }
+    HtmlBuildGuard::setPhaseObserver(nullptr);
+    state.counters["close_ms"] = slowestClose;
+    state.counters["thread_end_ms"] = slowestEnd;
+}
+BENCHMARK(BM_CloseWhileBuilding)
+    ->Arg(0)
+    ->Arg(300)
+    ->Arg(700)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
+
+// The stack the engine takes on the deepest pages the view builds: a build, a layout at another
+// width, drawing, hit tests and freeing the page, run on a thread whose stack is painted first.
+// stack_kb is the most used; overflow_depth is the nesting at which the builder's stack would
+// run out at the bytes per level measured.
+struct StackRun {
+    std::function<void()> work;
+    size_t used = 0;
+};
+
+void* runOnPaintedStack(void* arg) {
+    static_cast<StackRun*>(arg)->work();
+    return nullptr;
+}
+
+size_t stackUsed(std::function<void()> work) {
+    constexpr size_t kBytes = size_t(256) << 20;
+    auto* stack = static_cast<unsigned char*>(std::aligned_alloc(4096, kBytes));
+    std::memset(stack, 0xA5, kBytes);
+    pthread_attr_t attributes;
+    pthread_attr_init(&attributes);
+    pthread_attr_setstack(&attributes, stack, kBytes);
+    StackRun run{std::move(work)};
+    pthread_t thread;
+    pthread_create(&thread, &attributes, runOnPaintedStack, &run);
+    pthread_join(thread, nullptr);
+    pthread_attr_destroy(&attributes);
+    size_t untouched = 0;
+    while (untouched < kBytes && stack[untouched] == 0xA5)
+        ++untouched;
+    std::free(stack);
+    return kBytes - untouched;
+}
+
+void BM_DeepestPageStack(benchmark::State& state) {
+    struct Nest {
+        const char* name;
+        const char* open;
+        int levelsEach; // elements each opening adds to the parser's tree
+        int times;
+    };
+    const int levels = HtmlPageLimits::kDepth - 2; // below html and body
+    const Nest nests[] = {
+        {"div", "<div>", 1, levels},
+        {"span", "<span>", 1, levels},
+        {"list", "<ul><li>", 2, levels / 2},
+        {"float", "<div style=\"float:left\">", 1, levels},
+        {"inline-block", "<span style=\"display:inline-block\">", 1, levels},
+        {"absolute", "<div style=\"position:absolute\">", 1, levels},
+        {"table", "<table><tr><td>", 4, 8}, // deeper tables take the engine exponential time
+    };
+    const Nest& nest = nests[state.range(0)];
+    const QByteArray source = QByteArray(nest.open).repeated(nest.times) + "deep <b>words</b> here";
+    size_t used = 0;
+    for (auto _ : state) {
+        used = stackUsed([&] {
+            auto page = buildHtmlPage(source, QStringLiteral("/tmp/"), 800, 600);
+            if (!page || !page->document)
+                return;
+            page->layout(500, 600);
+            QImage image(800, 600, QImage::Format_RGB32);
+            QPainter painter(&image);
+            page->draw(painter, QRect(0, 0, 800, 600));
+            benchmark::DoNotOptimize(page->map.hitTest(QPoint(5, 5)));
+        });
+    }
+    const double perLevel = double(used) / double(nest.times * nest.levelsEach);
+    state.SetLabel(nest.name);
+    state.counters["stack_kb"] = double(used) / 1024;
+    state.counters["bytes_per_level"] = perLevel;
+    state.counters["overflow_depth"] = double(HtmlPageBuilder::kStackBytes) / perLevel;
+}
+BENCHMARK(BM_DeepestPageStack)->DenseRange(0, 6)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
