@@ -254,7 +254,7 @@ void* runOnPaintedStack(void* arg) {
 }
 
 size_t stackUsed(std::function<void()> work) {
-    constexpr size_t kBytes = size_t(256) << 20;
+    constexpr size_t kBytes = size_t(64) << 20;
     auto* stack = static_cast<unsigned char*>(std::aligned_alloc(4096, kBytes));
     std::memset(stack, 0xA5, kBytes);
     pthread_attr_t attributes;
@@ -279,7 +279,7 @@ void BM_DeepestPageStack(benchmark::State& state) {
         int levelsEach; // elements each opening adds to the parser's tree
         int times;
     };
-    const int levels = HtmlPageLimits::kDepth - 2; // below html and body
+    const int levels = HtmlPageLimits::kDepth - 3; // below html and body, above the b
     const Nest nests[] = {
         {"div", "<div>", 1, levels},
         {"span", "<span>", 1, levels},
