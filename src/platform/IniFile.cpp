@@ -6,63 +6,224 @@
 #include <QLocale>
 #include <QSet>
 
+#include <algorithm>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <vector>
 
-// The file as lines without their breaks, and the encoding and breaks to write it back in.
+// The file's bytes as read. Lines are found and classified on the bytes themselves (brackets,
+// "=" and ";" are the same bytes in UTF-8 and in the code page), so a read costs one pass over
+// the file however large it is; only the names and values asked for are decoded.
 struct IniText {
-    QStringList lines;
-    TextFormat format;
-    QByteArray bytes; // as read, so that a write that changes nothing is not made
+    QByteArray bytes;
     bool exists = false;
+    std::optional<bool> utf8; // decided the first time a non-ASCII byte has to be read
 };
 
 namespace {
+
+const QByteArray kBom("\xEF\xBB\xBF");
+
+// Byte offsets into the file: [begin, end).
+struct Span {
+    qsizetype begin = 0;
+    qsizetype end = 0;
+    qsizetype size() const { return end - begin; }
+};
+
+// One line: its text without the break, and where the next line starts.
+struct LineSpan {
+    Span text;
+    qsizetype next = 0;
+    bool hasBreak() const { return next > text.end; }
+};
+
+// Calls visit(line) for each line in order until it returns false. A line ends at CR LF, CR or
+// LF; a UTF-8 byte order mark is not part of the first line. The next CR and LF are kept apart,
+// so a file that holds only one of them is not searched again for the other at every line.
+template <typename Visit> void forEachLine(const QByteArray& bytes, Visit visit) {
+    const char* data = bytes.constData();
+    const qsizetype size = bytes.size();
+    const auto find = [&](qsizetype from, char c) {
+        const void* at = std::memchr(data + from, c, size_t(size - from));
+        return at ? static_cast<const char*>(at) - data : size;
+    };
+    qsizetype pos = bytes.startsWith(kBom) ? kBom.size() : 0;
+    qsizetype cr = find(pos, '\r');
+    qsizetype lf = find(pos, '\n');
+    while (pos < size) {
+        const qsizetype end = std::min(cr, lf);
+        qsizetype next = end;
+        if (end < size)
+            next += (data[end] == '\r' && end + 1 < size && data[end + 1] == '\n') ? 2 : 1;
+        if (!visit(LineSpan{{pos, end}, next}))
+            return;
+        pos = next;
+        if (cr < pos)
+            cr = find(pos, '\r');
+        if (lf < pos)
+            lf = find(pos, '\n');
+    }
+}
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\v' || c == '\f';
+}
+
+Span trimmed(const char* data, Span s) {
+    while (s.begin < s.end && isBlank(data[s.begin]))
+        ++s.begin;
+    while (s.end > s.begin && isBlank(data[s.end - 1]))
+        --s.end;
+    return s;
+}
+
+bool isAscii(const char* data, Span s) {
+    for (qsizetype i = s.begin; i < s.end; ++i)
+        if (static_cast<unsigned char>(data[i]) >= 0x80)
+            return false;
+    return true;
+}
 
 enum class LineKind { Other, Section, Key };
 
 struct IniLine {
     LineKind kind = LineKind::Other;
-    QStringView name;  // section or key name, blanks around it removed
-    QStringView value; // everything after the first "=" of a key line
+    Span name;  // section or key name, blanks around it removed
+    Span value; // everything after the first "=" of a key line
 };
 
-IniLine classify(const QString& line) {
-    const QStringView trimmed = QStringView(line).trimmed();
-    if (trimmed.startsWith(u'[')) {
-        const qsizetype close = trimmed.lastIndexOf(u']');
-        if (close > 0)
-            return {LineKind::Section, trimmed.mid(1, close - 1).trimmed(), {}};
+IniLine classify(const QByteArray& bytes, const LineSpan& line) {
+    const char* data = bytes.constData();
+    const Span text = trimmed(data, line.text);
+    if (text.size() == 0 || data[text.begin] == ';')
+        return {};
+    if (data[text.begin] == '[') {
+        for (qsizetype close = text.end - 1; close > text.begin; --close)
+            if (data[close] == ']')
+                return {LineKind::Section, trimmed(data, {text.begin + 1, close}), {}};
     }
-    if (trimmed.isEmpty() || trimmed.startsWith(u';'))
+    const void* equals = std::memchr(data + line.text.begin, '=', size_t(line.text.size()));
+    if (!equals)
         return {};
-    const qsizetype equals = line.indexOf(u'=');
-    if (equals < 0)
+    const qsizetype at = static_cast<const char*>(equals) - data;
+    const Span name = trimmed(data, {line.text.begin, at});
+    if (name.size() == 0)
         return {};
-    const QStringView name = QStringView(line).left(equals).trimmed();
-    if (name.isEmpty())
-        return {};
-    return {LineKind::Key, name, QStringView(line).mid(equals + 1)};
+    return {LineKind::Key, name, {at + 1, line.text.end}};
 }
 
-bool sameName(QStringView a, QStringView b) {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
+bool fileIsUtf8(IniText& text) {
+    if (!text.utf8)
+        text.utf8 = text.exists && decodeText(text.bytes).format.utf8;
+    return *text.utf8;
 }
 
-QString foldedName(QStringView name) {
-    return name.toString().toCaseFolded();
+// Bytes read in the settings file's code page whatever they hold. A 0xFF byte never occurs in
+// UTF-8, so put before them it makes the reader take the code page.
+QString fromCodePage(const QByteArray& bytes) {
+    return QString::fromUtf8(decodeText(QByteArray(1, '\xFF') + bytes).utf8Crlf).mid(1);
+}
+
+QString decoded(IniText& text, Span s) {
+    const char* data = text.bytes.constData();
+    if (isAscii(data, s))
+        return QString::fromLatin1(data + s.begin, s.size());
+    const QByteArray bytes = text.bytes.mid(s.begin, s.size());
+    return fileIsUtf8(text) ? QString::fromUtf8(bytes) : fromCodePage(bytes);
+}
+
+bool asciiEqualIgnoringCase(const char* a, const char* b, qsizetype size) {
+    for (qsizetype i = 0; i < size; ++i) {
+        char x = a[i], y = b[i];
+        if (x >= 'A' && x <= 'Z')
+            x = char(x - 'A' + 'a');
+        if (y >= 'A' && y <= 'Z')
+            y = char(y - 'A' + 'a');
+        if (x != y)
+            return false;
+    }
+    return true;
+}
+
+// A name asked for, matched against the file's names without regard to letter case. An ASCII
+// name is compared on the bytes; a name with other characters is compared decoded.
+class WantedName {
+public:
+    explicit WantedName(const QString& name) : name_(name.trimmed()) {
+        for (const QChar c : std::as_const(name_))
+            ascii_ = ascii_ && c.unicode() < 0x80;
+        if (ascii_)
+            latin1_ = name_.toLatin1();
+    }
+
+    bool matches(IniText& text, Span name) const {
+        const char* data = text.bytes.constData();
+        if (ascii_)
+            return name.size() == latin1_.size() &&
+                   asciiEqualIgnoringCase(data + name.begin, latin1_.constData(), name.size());
+        return !isAscii(data, name) && decoded(text, name).compare(name_, Qt::CaseInsensitive) == 0;
+    }
+
+private:
+    QString name_;
+    bool ascii_ = true;
+    QByteArray latin1_;
+};
+
+// Folded for telling names apart in a list.
+QString foldedName(const QString& name) {
+    return name.toCaseFolded();
+}
+
+// Calls visit(nameSpan, valueSpan) for each key line of the first section of the name, in file
+// order (names repeated included).
+template <typename Visit> void forEachKeyLine(IniText& text, const QString& section, Visit visit) {
+    const WantedName wanted(section);
+    bool inSection = false;
+    forEachLine(text.bytes, [&](const LineSpan& span) {
+        const IniLine line = classify(text.bytes, span);
+        if (line.kind == LineKind::Section) {
+            if (inSection)
+                return false;
+            inSection = wanted.matches(text, line.name);
+        } else if (line.kind == LineKind::Key && inSection) {
+            visit(line.name, line.value);
+        }
+        return true;
+    });
+}
+
+// Calls visit(name, value) for each key of the section, once per name, in file order.
+template <typename Visit> void forEachKey(IniText& text, const QString& section, Visit visit) {
+    QSet<QString> seen;
+    forEachKeyLine(text, section, [&](Span name, Span value) {
+        const QString decodedName = decoded(text, name);
+        const QString folded = foldedName(decodedName);
+        if (seen.contains(folded))
+            return;
+        seen.insert(folded);
+        visit(decodedName, value);
+    });
+}
+
+std::optional<QString> findValue(IniText text, const QString& section, const QString& key) {
+    const WantedName wanted(key);
+    std::optional<Span> found;
+    forEachKeyLine(text, section, [&](Span name, Span value) {
+        if (!found && wanted.matches(text, name))
+            found = value;
+    });
+    if (!found)
+        return std::nullopt;
+    return decoded(text, *found);
 }
 
 IniText parseText(const QByteArray& bytes) {
     IniText text;
     text.bytes = bytes;
     text.exists = true;
-    const LoadedText loaded = decodeText(bytes);
-    text.format = loaded.format;
-    text.lines = QString::fromUtf8(loaded.utf8Crlf).split(QStringLiteral("\r\n"));
-    if (text.lines.last().isEmpty())
-        text.lines.removeLast(); // the break that ends the last line
     return text;
 }
 
@@ -93,79 +254,92 @@ bool readForWriting(const QString& path, IniText& text) {
     return missing;
 }
 
-IoResult writeText(const QString& path, IniText& text) {
-    QString joined = text.lines.join(QStringLiteral("\r\n"));
-    if (!text.lines.isEmpty())
-        joined += QStringLiteral("\r\n");
-    // A value the code page cannot hold (a path in another script) moves the file to UTF-8
-    // rather than losing characters; such a file is read back as UTF-8.
-    if (!text.format.utf8 && !canEncode(joined, text.format))
-        text.format.utf8 = true;
-    const QByteArray bytes = encodeText(joined.toUtf8(), text.format);
-    if (text.exists && bytes == text.bytes)
+IoResult writeBytes(const QString& path, const IniText& before, const QByteArray& bytes) {
+    if (before.exists && bytes == before.bytes)
         return {};
     if (!writeFileAtomically(path, bytes))
         return unableToWrite(path);
     return {};
 }
 
-// Where a section stands: its head line, the line after its last key line (or after its head)
-// and the line of a given key. Only the first section of a name counts.
+const TextFormat kCodePage{};
+
+// Text in the file's encoding; nullopt when the file's code page cannot hold it.
+std::optional<QByteArray> encoded(IniText& text, const QString& value) {
+    bool ascii = true;
+    for (const QChar c : value)
+        ascii = ascii && c.unicode() < 0x80;
+    if (ascii)
+        return value.toLatin1();
+    if (fileIsUtf8(text))
+        return value.toUtf8();
+    if (!canEncode(value, kCodePage))
+        return std::nullopt;
+    return encodeText(value.toUtf8(), kCodePage);
+}
+
+// A value the code page cannot hold (a path in another script) moves the file to UTF-8 rather
+// than losing characters; every line keeps its own break.
+void moveToUtf8(IniText& text) {
+    QByteArray out;
+    out.reserve(text.bytes.size() + text.bytes.size() / 8);
+    forEachLine(text.bytes, [&](const LineSpan& line) {
+        out += decoded(text, line.text).toUtf8();
+        out += text.bytes.mid(line.text.end, line.next - line.text.end);
+        return true;
+    });
+    text.bytes = out;
+    text.utf8 = true;
+}
+
+// The file's own line break (its first one), CR LF when it has none.
+QByteArray lineBreakOf(const QByteArray& bytes) {
+    QByteArray brk = "\r\n";
+    forEachLine(bytes, [&](const LineSpan& line) {
+        if (line.hasBreak())
+            brk = bytes.mid(line.text.end, line.next - line.text.end);
+        return !line.hasBreak();
+    });
+    return brk;
+}
+
+// Where a section stands: its head line, its last key line (or its head) after which a new key
+// goes, and the line of a given key. Only the first section of a name counts.
 struct SectionPlace {
-    qsizetype head = -1;
-    qsizetype insertAt = -1;
-    qsizetype keyLine = -1;
+    std::optional<LineSpan> head;
+    LineSpan insertAfter;
+    std::optional<LineSpan> keyLine;
+    Span keyName;
+    std::optional<LineSpan> last; // the file's last line
+    bool lastIsBlank = true;      // that line holds nothing but blanks
 };
 
-SectionPlace findPlace(const QStringList& lines, QStringView section, QStringView key) {
+SectionPlace findPlace(IniText& text, const QString& section, const QString& key) {
+    const WantedName wantedSection(section);
+    const WantedName wantedKey(key);
     SectionPlace place;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const IniLine line = classify(lines.at(i));
-        if (line.kind == LineKind::Section) {
-            if (place.head >= 0)
-                break;
-            if (sameName(line.name, section))
-                place.head = place.insertAt = i;
-        } else if (line.kind == LineKind::Key && place.head >= 0) {
-            place.insertAt = i;
-            if (place.keyLine < 0 && sameName(line.name, key))
-                place.keyLine = i;
-        }
-    }
-    if (place.head >= 0)
-        ++place.insertAt;
-    return place;
-}
-
-// Calls visit(name, value) for each key of the section, once per name, in file order.
-template <typename Visit>
-void forEachKey(const QStringList& lines, QStringView section, Visit visit) {
     bool inSection = false;
-    bool seenSection = false;
-    QSet<QString> seen;
-    for (const QString& text : lines) {
-        const IniLine line = classify(text);
+    forEachLine(text.bytes, [&](const LineSpan& span) {
+        place.last = span;
+        place.lastIsBlank = trimmed(text.bytes.constData(), span.text).size() == 0;
+        const IniLine line = classify(text.bytes, span);
         if (line.kind == LineKind::Section) {
-            if (seenSection)
-                return;
-            inSection = seenSection = sameName(line.name, section);
+            if (place.head) {
+                inSection = false;
+            } else if (wantedSection.matches(text, line.name)) {
+                place.head = place.insertAfter = span;
+                inSection = true;
+            }
         } else if (line.kind == LineKind::Key && inSection) {
-            const QString folded = foldedName(line.name);
-            if (!seen.contains(folded)) {
-                seen.insert(folded);
-                visit(line.name, line.value);
+            place.insertAfter = span;
+            if (!place.keyLine && wantedKey.matches(text, line.name)) {
+                place.keyLine = span;
+                place.keyName = line.name;
             }
         }
-    }
-}
-
-std::optional<QString> findValue(const IniText& text, QStringView section, QStringView key) {
-    std::optional<QString> found;
-    forEachKey(text.lines, section.trimmed(), [&](QStringView name, QStringView value) {
-        if (!found && sameName(name, key.trimmed()))
-            found = value.toString();
+        return true;
     });
-    return found;
+    return place;
 }
 
 // One write never makes more than one line.
@@ -295,21 +469,35 @@ IoResult TIniFile::WriteString(const QString& section, const QString& key, const
     IniText text;
     if (!readForWriting(fileName_, text))
         return unableToWrite(fileName_);
-    const SectionPlace place = findPlace(text.lines, sectionName, keyName);
-    const QString line = keyName + u'=' + singleLine(value);
-    if (place.keyLine >= 0) {
+    const QString valueText = singleLine(value);
+    if (!encoded(text, sectionName + keyName + valueText))
+        moveToUtf8(text);
+    const QByteArray valueBytes = *encoded(text, valueText);
+    const QByteArray& bytes = text.bytes;
+    const QByteArray brk = lineBreakOf(bytes);
+    const SectionPlace place = findPlace(text, sectionName, keyName);
+    QByteArray out;
+    if (place.keyLine) {
         // The name keeps the spelling it has in the file.
-        const IniLine old = classify(text.lines.at(place.keyLine));
-        text.lines[place.keyLine] = old.name.toString() + u'=' + singleLine(value);
-    } else if (place.head >= 0) {
-        text.lines.insert(place.insertAt, line);
+        const LineSpan& line = *place.keyLine;
+        out = bytes.left(line.text.begin) + bytes.mid(place.keyName.begin, place.keyName.size()) +
+              '=' + valueBytes + bytes.mid(line.text.end);
+    } else if (place.head) {
+        const LineSpan& after = place.insertAfter;
+        out = bytes.left(after.next);
+        if (!after.hasBreak())
+            out += brk;
+        out += *encoded(text, keyName) + '=' + valueBytes + brk + bytes.mid(after.next);
     } else {
-        if (!text.lines.isEmpty() && !text.lines.last().trimmed().isEmpty())
-            text.lines.append(QString());
-        text.lines.append(u'[' + sectionName + u']');
-        text.lines.append(line);
+        out = bytes;
+        if (place.last && !place.last->hasBreak())
+            out += brk;
+        if (!place.lastIsBlank)
+            out += brk;
+        out += '[' + *encoded(text, sectionName) + ']' + brk;
+        out += *encoded(text, keyName) + '=' + valueBytes + brk;
     }
-    return writeText(fileName_, text);
+    return writeBytes(fileName_, text, out);
 }
 
 IoResult TIniFile::WriteInteger(const QString& section, const QString& key, int value) {
@@ -325,52 +513,56 @@ IoResult TIniFile::WriteFloat(const QString& section, const QString& key, double
 }
 
 void TIniFile::ReadSection(const QString& section, QStringList& list) const {
-    const IniText text = readText();
+    IniText text = readText();
     list.clear();
-    forEachKey(text.lines, section.trimmed(),
-               [&](QStringView name, QStringView) { list.append(name.toString()); });
+    forEachKey(text, section, [&](const QString& name, Span) { list.append(name); });
 }
 
 void TIniFile::ReadSections(QStringList& list) const {
-    const IniText text = readText();
+    IniText text = readText();
     list.clear();
     QSet<QString> seen;
-    for (const QString& line : text.lines) {
-        const IniLine parsed = classify(line);
-        if (parsed.kind != LineKind::Section)
-            continue;
-        const QString folded = foldedName(parsed.name);
+    forEachLine(text.bytes, [&](const LineSpan& span) {
+        const IniLine line = classify(text.bytes, span);
+        if (line.kind != LineKind::Section)
+            return true;
+        const QString name = decoded(text, line.name);
+        const QString folded = foldedName(name);
         if (!seen.contains(folded)) {
             seen.insert(folded);
-            list.append(parsed.name.toString());
+            list.append(name);
         }
-    }
+        return true;
+    });
 }
 
 void TIniFile::ReadSectionValues(const QString& section, QStringList& list) const {
-    const IniText text = readText();
+    IniText text = readText();
     // The list's lines by name (the text before their first "="), matched without regard to case.
     QHash<QString, qsizetype> byName;
     for (qsizetype i = 0; i < list.size(); ++i) {
         const qsizetype equals = list.at(i).indexOf(u'=');
-        const QString folded = foldedName(QStringView(list.at(i)).left(equals));
+        const QString folded = foldedName(list.at(i).left(equals));
         if (equals >= 0 && !byName.contains(folded))
             byName.insert(folded, i);
     }
     std::vector<bool> removed(size_t(list.size()), false);
-    forEachKey(text.lines, section.trimmed(), [&](QStringView name, QStringView value) {
+    forEachKey(text, section, [&](const QString& name, Span valueSpan) {
         const QString folded = foldedName(name);
         const auto found = byName.constFind(folded);
-        if (value.isEmpty()) {
+        if (valueSpan.size() == 0) {
             if (found != byName.constEnd()) {
                 removed[size_t(*found)] = true;
                 byName.remove(folded);
             }
-        } else if (found != byName.constEnd()) {
-            list[*found] = name.toString() + u'=' + value.toString();
+            return;
+        }
+        const QString line = name + u'=' + decoded(text, valueSpan);
+        if (found != byName.constEnd()) {
+            list[*found] = line;
         } else {
             byName.insert(folded, list.size());
-            list.append(name.toString() + u'=' + value.toString());
+            list.append(line);
             removed.push_back(false);
         }
     });
@@ -382,13 +574,15 @@ void TIniFile::ReadSectionValues(const QString& section, QStringList& list) cons
 }
 
 bool TIniFile::SectionExists(const QString& section) const {
-    const IniText text = readText();
-    for (const QString& line : text.lines) {
-        const IniLine parsed = classify(line);
-        if (parsed.kind == LineKind::Section && sameName(parsed.name, section.trimmed()))
-            return true;
-    }
-    return false;
+    IniText text = readText();
+    const WantedName wanted(section);
+    bool found = false;
+    forEachLine(text.bytes, [&](const LineSpan& span) {
+        const IniLine line = classify(text.bytes, span);
+        found = line.kind == LineKind::Section && wanted.matches(text, line.name);
+        return !found;
+    });
+    return found;
 }
 
 bool TIniFile::ValueExists(const QString& section, const QString& key) const {
@@ -399,9 +593,10 @@ IoResult TIniFile::DeleteKey(const QString& section, const QString& key) {
     IniText text;
     if (!readForWriting(fileName_, text))
         return unableToWrite(fileName_);
-    const SectionPlace place = findPlace(text.lines, section.trimmed(), key.trimmed());
-    if (place.keyLine < 0)
+    const SectionPlace place = findPlace(text, section.trimmed(), key.trimmed());
+    if (!place.keyLine)
         return {};
-    text.lines.removeAt(place.keyLine);
-    return writeText(fileName_, text);
+    QByteArray out = text.bytes;
+    out.remove(place.keyLine->text.begin, place.keyLine->next - place.keyLine->text.begin);
+    return writeBytes(fileName_, text, out);
 }

@@ -10,7 +10,9 @@
 struct IniText;
 
 // An INI file read and written on every call, as the desktop's private-profile functions do:
-// nothing is cached, so a value written by one handler is seen by the next reader at once.
+// nothing is cached, so a value written by one handler is seen by the next reader at once. A call
+// is one pass over the file's bytes, and a write changes only the bytes of its own line, so even
+// a file of many megabytes costs milliseconds.
 // Section and key names match without regard to letter case, blanks around them ignored; a value
 // is everything after the first "=" of its line, returned whole however long. Only the first
 // section of a name counts. Writes reach the disk atomically before they return; lines that are

@@ -121,6 +121,25 @@ TEST_F(IniFileTest, ReadsValuesAsTheSettingsFileEncodesThem) {
     EXPECT_FALSE(ini.ValueExists("Form", "iUpperCase"));
 }
 
+TEST_F(IniFileTest, NamesMatchInAnyCaseAndEitherEncoding) {
+    const TIniFile utf8 =
+        iniWith("\xEF\xBB\xBF[\xC3\x84rger]\r\nSchl\xC3\xBCssel=w\xC3\xA4hlen\r\n");
+    EXPECT_EQ(utf8.ReadString(QString::fromUtf8("\xC3\xA4RGER"),
+                              QString::fromUtf8("schl\xC3\x9CSSEL"), ""),
+              QString::fromUtf8("w\xC3\xA4hlen"));
+    // Windows-1252: the same names, one byte per letter; lines end in CR alone.
+    writeBytes(path("cp.INI"), "[\xC4rger]\rSchl\xFCssel=w\xE4hlen\r");
+    const TIniFile cp(path("cp.INI"));
+    EXPECT_EQ(
+        cp.ReadString(QString::fromUtf8("\xC3\xA4rger"), QString::fromUtf8("SCHL\xC3\x9CSSEL"), ""),
+        QString::fromUtf8("w\xC3\xA4hlen"));
+    QStringList names;
+    cp.ReadSections(names);
+    EXPECT_EQ(names, QStringList{QString::fromUtf8("\xC3\x84rger")});
+    // A name with letters beyond ASCII never matches a plain one, nor the reverse.
+    EXPECT_EQ(cp.ReadString("Arger", "Schlussel", "none"), "none");
+}
+
 TEST_F(IniFileTest, MissingFileGivesDefaultsAndEmptyLists) {
     const TIniFile ini(path());
     EXPECT_EQ(ini.ReadInteger("Form", "Top", 100), 100);
@@ -274,6 +293,26 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"MovesToUtf8RatherThanLosingCharacters", "[A]\r\nname=caf\xE9\r\n",
                   [](TIniFile& ini) { ini.WriteString("A", "path", "/home/\xD0\x96"); },
                   "[A]\r\nname=caf\xC3\xA9\r\npath=/home/\xD0\x96\r\n"},
+        WriteCase{"KeepsEachLinesOwnBreak", "[A]\r\nx=1\ny=2\rz=3\r\n",
+                  [](TIniFile& ini) {
+                      ini.WriteString("A", "y", "4");
+                      ini.WriteString("A", "w", "5");
+                  },
+                  "[A]\r\nx=1\ny=4\rz=3\r\nw=5\r\n"},
+        WriteCase{"AddsAfterALastLineWithoutABreak", "[A]\nx=1",
+                  [](TIniFile& ini) { ini.WriteString("A", "y", "2"); }, "[A]\nx=1\ny=2\n"},
+        WriteCase{"ReplacesALastLineWithoutABreak", "[A]\nx=1",
+                  [](TIniFile& ini) { ini.WriteString("A", "x", "2"); }, "[A]\nx=2"},
+        WriteCase{"AddsASectionAfterALastLineWithoutABreak", "[A]\nx=1",
+                  [](TIniFile& ini) { ini.WriteString("B", "y", "2"); }, "[A]\nx=1\n\n[B]\ny=2\n"},
+        WriteCase{"DeletesTheLastLineWithoutABreak", "[A]\r\nx=1\r\ny=2",
+                  [](TIniFile& ini) { ini.DeleteKey("A", "y"); }, "[A]\r\nx=1\r\n"},
+        WriteCase{"KeepsTheByteOrderMark", "\xEF\xBB\xBF[A]\r\nx=1\r\n",
+                  [](TIniFile& ini) { ini.WriteString("a", "X", "\xC3\xA9"); },
+                  "\xEF\xBB\xBF[A]\r\nx=\xC3\xA9\r\n"},
+        WriteCase{"MovingToUtf8KeepsEachLinesOwnBreak", "[A]\nname=caf\xE9\r\n",
+                  [](TIniFile& ini) { ini.WriteString("A", "k", "\xD0\x96"); },
+                  "[A]\nname=caf\xC3\xA9\r\nk=\xD0\x96\n"},
         WriteCase{"AValueNeverBreaksTheLine", std::nullopt,
                   [](TIniFile& ini) { ini.WriteString("A", "k", "one\ntwo\r\n[B]"); },
                   "[A]\r\nk=one two  [B]\r\n"}),
