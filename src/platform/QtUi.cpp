@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPointer>
 #include <QProcess>
 #include <QUrl>
 
@@ -31,6 +32,34 @@ QMessageBox::Icon qtIcon(MsgIcon icon) {
     }
     return QMessageBox::NoIcon;
 }
+
+// Where no window manager hands the keyboard back, a window that was active while a question or
+// dialog was shown over it stays inactive once that closes, and its shortcuts do nothing until a
+// click. Every modal question and dialog ends by giving it back.
+class GiveKeyboardBack final {
+public:
+    explicit GiveKeyboardBack(QWidget* parent)
+        : window_(QApplication::activeWindow()), focus_(QApplication::focusWidget()) {
+        if (!window_ && parent)
+            window_ = parent->window();
+    }
+    ~GiveKeyboardBack() {
+        if (!window_ || !window_->isVisible())
+            return;
+        // A question asked over a modal dialog gives the keyboard back to that dialog only.
+        if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != window_)
+            return;
+        window_->activateWindow();
+        if (focus_ && focus_->window() == window_ && focus_->isVisible())
+            focus_->setFocus(Qt::OtherFocusReason);
+    }
+    GiveKeyboardBack(const GiveKeyboardBack&) = delete;
+    GiveKeyboardBack& operator=(const GiveKeyboardBack&) = delete;
+
+private:
+    QPointer<QWidget> window_;
+    QPointer<QWidget> focus_;
+};
 
 constexpr struct {
     MsgButton ours;
@@ -56,6 +85,7 @@ QStringList qtNameFilters(const QString& pipeFilter) {
 
 MsgButton QtUi::MessageBox(QWidget* parent, const QString& title, const QString& text, MsgIcon icon,
                            MsgButtons buttons, MsgButton defaultButton) {
+    const GiveKeyboardBack back(parent);
     QMessageBox box(qtIcon(icon), title, text, QMessageBox::NoButton, parent);
     for (const auto& b : kButtons)
         if (buttons & b.ours)
@@ -71,11 +101,13 @@ MsgButton QtUi::MessageBox(QWidget* parent, const QString& title, const QString&
 }
 
 void QtUi::ShowMessage(QWidget* parent, const QString& text) {
+    const GiveKeyboardBack back(parent);
     QMessageBox::information(parent, QApplication::applicationName(), text);
 }
 
 QStringList QtUi::OpenFiles(QWidget* parent, const QString& title, const QString& dir,
                             const QString& filter, int& filterIndex) {
+    const GiveKeyboardBack back(parent);
     QFileDialog dialog(parent, title, dir);
     dialog.setFileMode(QFileDialog::ExistingFiles);
     const QStringList filters = qtNameFilters(filter);
@@ -90,6 +122,7 @@ QStringList QtUi::OpenFiles(QWidget* parent, const QString& title, const QString
 
 QString QtUi::SaveFile(QWidget* parent, const QString& title, const QString& fileName,
                        const QString& filter, int& filterIndex) {
+    const GiveKeyboardBack back(parent);
     QFileDialog dialog(parent, title);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.selectFile(fileName);
@@ -104,6 +137,7 @@ QString QtUi::SaveFile(QWidget* parent, const QString& title, const QString& fil
 }
 
 QString QtUi::OpenPicture(QWidget* parent, const QString& title, const QString& dir) {
+    const GiveKeyboardBack back(parent);
     return QFileDialog::getOpenFileName(
         parent, title, dir,
         QStringLiteral(
@@ -111,6 +145,7 @@ QString QtUi::OpenPicture(QWidget* parent, const QString& title, const QString& 
 }
 
 std::optional<TColor> QtUi::PickColor(QWidget* parent, TColor initial) {
+    const GiveKeyboardBack back(parent);
     const QColor color = QColorDialog::getColor(toQColor(initial), parent);
     if (!color.isValid())
         return std::nullopt;
@@ -118,10 +153,12 @@ std::optional<TColor> QtUi::PickColor(QWidget* parent, TColor initial) {
 }
 
 QString QtUi::PickFolder(QWidget* parent, const QString& title, const QString& dir) {
+    const GiveKeyboardBack back(parent);
     return QFileDialog::getExistingDirectory(parent, title, dir);
 }
 
 int QtUi::ExecDialog(QDialog& dialog) {
+    const GiveKeyboardBack back(dialog.parentWidget());
     return dialog.exec();
 }
 
@@ -141,6 +178,7 @@ void QtUi::ShowHelpTopic(QWidget* owner, const QString& topicPath) {
         return;
     }
     // Without a viewer plugged in, the user still learns why no help appears.
+    const GiveKeyboardBack back(owner);
     const QString file = topicPath.section(QStringLiteral("::/"), 0, 0);
     QMessageBox::information(owner, QApplication::applicationName(),
                              QFileInfo::exists(file)

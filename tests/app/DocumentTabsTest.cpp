@@ -6,7 +6,9 @@
 #include "platform/Highlighters.h"
 #include "platform/PlusGutter.h"
 #include "platform/PlusMemo.h"
+#include "platform/QtUi.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -14,9 +16,12 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QUrl>
 
@@ -242,4 +247,29 @@ TEST_F(MainFormTest, DroppedFilesOpenInOrderAndFoldersAreIgnored) {
     QApplication::sendEvent(memo, &enter);
     EXPECT_FALSE(enter.isAccepted());
     EXPECT_EQ(memo->Lines.Text(), before);
+}
+
+// Where no window manager hands the keyboard back, a closed question left the window inactive,
+// so Alt+F4 and every other shortcut did nothing until a click. With the desktop's own questions
+// (not the scripted ones), closing a modified tab answered Yes leaves the window active.
+TEST(DesktopQuestions, ClosingAModifiedTabGivesTheKeyboardBackToTheWindow) {
+    QTemporaryDir dir;
+    QtUi desktop;
+    TMainForm window(desktop, dir.filePath("kestrovan"));
+    const QString path = dir.filePath("page.html");
+    testsupport::writeBytes(path, "<p>x</p>\r\n");
+    window.IniMemo(path);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.ActiveMemo()->SetSelText("a");
+
+    QTimer::singleShot(0, &window, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            box->button(QMessageBox::Yes)->click();
+    });
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4, Qt::ControlModifier);
+    ASSERT_EQ(window.PageCount(), 0);
+    EXPECT_EQ(testsupport::readBytes(path), "a<p>x</p>\r\n");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }, 2000));
 }
