@@ -8,6 +8,7 @@
 #include <QIcon>
 #include <QList>
 #include <QMainWindow>
+#include <QPointer>
 #include <QStringList>
 #include <QUrl>
 
@@ -355,6 +356,9 @@ private:
     bool synchroViewShown() const;
     // Renders the active document in the view: its file, or its unsaved text.
     void loadSynchroView();
+    // The view holds the active document's page (loaded for it and shown), so that positions
+    // map between the two.
+    bool viewShowsActiveDocument() const;
     // Saving makes the visited pages stale.
     void clearShownSynchroHistory();
     // The keyboard goes to the active document, so typing lands in it.
@@ -391,6 +395,8 @@ private:
     QTabWidget* insertionPages_ = nullptr;
     std::map<int, QIcon> standardIcons_;
     bool activatingQuietly_ = false;
+    // The document the rendered view shows; clicks map between the two only while it is active.
+    QPointer<TTabSheet> synchroPage_;
     // Changed only by the Synchro View command; the no-document state hides the view without it.
     bool synchroShown_ = false;
     bool synchroPaneSized_ = false;

@@ -178,6 +178,9 @@ void TMainForm::memoChange() {
 void TMainForm::PageControl1Change() {
     if (TTabSheet* page = ActivePage())
         showPath(page->Hint());
+    // The rendered view follows the active document.
+    if (synchroViewShown())
+        loadSynchroView();
     focusActiveEditor();
 }
 

@@ -6,6 +6,7 @@
 #include "platform/IniFile.h"
 #include "platform/PlusMemo.h"
 #include "platform/Ui.h"
+#include "preview/LinkTargets.h"
 
 #include <QAction>
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include <QSplitter>
 #include <QStyle>
 #include <QToolBar>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include <optional>
@@ -68,6 +70,16 @@ QWidget* TMainForm::buildSynchroPane(QWidget* parent) {
     htmlLite1->setAccessibleName(QStringLiteral("Synchro View"));
     htmlLite1->setFrameShape(QFrame::StyledPanel);
     htmlLite1->SetHistoryMaxCount(6);
+    // A link to the web opens in the browser; one to a local file that may do more than show
+    // something is asked about first.
+    htmlLite1->SetUrlOpener([this](const QUrl& url) {
+        const QString target = url.isLocalFile() ? url.toLocalFile() : url.toString();
+        if (url.isLocalFile() && !preview::opensWithoutAsking(target) &&
+            ui_.MessageBox(this, kMessageTitle, preview::openLinkQuestion(target), MsgIcon::Warning,
+                           mbYes | mbNo, mbNo) != mbYes)
+            return;
+        ui_.OpenWithDesktop(target);
+    });
     connect(htmlLite1, &THTMLViewer::MouseUp, this, &TMainForm::htmlLite1MouseUp);
     connect(htmlLite1, &THTMLViewer::HistoryChange, this, &TMainForm::htmlLite1HistoryChange);
     connect(htmlLite1, &THTMLViewer::Loaded, this, [this] {
@@ -138,6 +150,7 @@ void TMainForm::loadSynchroView() {
     const QString path = page->Hint();
     // Once rendered, the page shows the code's selection rather than its top.
     followCodeWhenLoaded_ = true;
+    synchroPage_ = page;
     if (memo->Tag() == doFile && !memo->Modified()) {
         htmlLite1->LoadFromFile(path);
         return;
@@ -163,10 +176,14 @@ void TMainForm::clearShownSynchroHistory() {
         htmlLite1->ClearHistory();
 }
 
+bool TMainForm::viewShowsActiveDocument() const {
+    return synchroPage_ && synchroPage_ == ActivePage() && !followCodeWhenLoaded_;
+}
+
 // Code to view: the rendered text of the editor's selection is selected and brought into sight.
 void TMainForm::memoClick() {
     TPlusMemo* memo = ActiveMemo();
-    if (!memo)
+    if (!memo || !viewShowsActiveDocument())
         return;
     const int s = memo->SelStart();
     const int n = qMin(memo->SelLength(), memo->GetTextLen() - s);
@@ -196,7 +213,7 @@ void TMainForm::memoClick() {
 // View to code: the source of the view's selection becomes the editor's selection.
 void TMainForm::htmlLite1MouseUp() {
     TPlusMemo* memo = ActiveMemo();
-    if (!memo)
+    if (!memo || !viewShowsActiveDocument())
         return;
     const int n = htmlLite1->SelLength();
     const int c = htmlLite1->CaretPos();

@@ -454,3 +454,83 @@ TEST_F(SynchroHistoryTest, ClosingTheLastDocumentForgetsTheVisitedPages) {
     EXPECT_FALSE(form->Action("BackButton")->isEnabled());
     EXPECT_FALSE(viewShown());
 }
+
+// ---- Tab switches and links -------------------------------------------------------------------
+
+// After a tab switch the shown view renders the new tab's document, and clicks map through it.
+TEST_F(SynchroTest, ATabSwitchRendersTheActiveDocumentInTheShownView) {
+    form->IniMemo(makeFile("one.html", "<p>first page words here</p>"));
+    openFocused("<p>second page</p>", "two.html");
+    pressCtrl(Qt::Key_D);
+    view().WaitForLoad();
+    ASSERT_TRUE(view().DocumentText().contains("second page"));
+
+    form->PageControl1->setCurrentIndex(0);
+    view().WaitForLoad();
+    EXPECT_TRUE(view().DocumentText().contains("first page words"));
+    TPlusMemo* one = form->ActiveMemo();
+    one->SetSelStart(int(one->Lines.Text().indexOf("words")));
+    one->SetSelLength(5);
+    form->memoClick();
+    EXPECT_EQ(view().SelText(), "words");
+}
+
+// With the view hidden it keeps the previous document's page: a click in another tab's code is
+// not mapped through it (nor a release in the view into that code) until the view shows it.
+TEST_F(SynchroTest, WithTheViewHiddenAnotherTabIsNotMappedThroughThePreviousPage) {
+    form->IniMemo(makeFile("one.html", "<p>first page words</p>"));
+    openFocused("<p>second page</p>", "two.html");
+    pressCtrl(Qt::Key_D);
+    view().WaitForLoad();
+    pressCtrl(Qt::Key_D);
+    form->PageControl1->setCurrentIndex(0);
+    TPlusMemo* one = form->ActiveMemo();
+
+    view().SetSelStart(0);
+    view().SetSelLength(0);
+    one->SetSelStart(10); // inside "second page" of the other document's source
+    form->memoClick();
+    EXPECT_EQ(view().SelStart(), 0);
+    EXPECT_EQ(view().SelLength(), 0);
+    view().SetSelStart(5);
+    form->htmlLite1MouseUp();
+    EXPECT_EQ(one->SelStart(), 10);
+
+    pressCtrl(Qt::Key_D);
+    view().WaitForLoad();
+    EXPECT_TRUE(view().DocumentText().contains("first page words"));
+}
+
+// A link to a local file that may run something (a script, a launcher, a program) is opened by
+// the desktop only when the user says so; a picture opens at once.
+TEST_F(SynchroTest, ALinkToAFileThatMayRunAsksFirstNamingIt) {
+    const QString script = makeFile("tool.sh", "#!/bin/sh\n");
+    const QString picture = makeFile("photo.png", "png");
+    openFocused("<p><a href=\"tool.sh\">script</a> and <a href=\"photo.png\">photo</a></p>");
+    pressCtrl(Qt::Key_D);
+    view().WaitForLoad();
+    const auto click = [&](const char* text) {
+        const int at = int(view().DocumentText().indexOf(QString::fromLatin1(text)));
+        ASSERT_GE(at, 0);
+        QTest::mouseClick(view().viewport(), Qt::LeftButton, {}, viewPoint(view(), at + 1));
+    };
+
+    // A link is followed once the click's own handling is over.
+    ui.answers.push_back(mbNo);
+    click("script");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !ui.callsOf("MessageBox").isEmpty(); }, 2000));
+    EXPECT_EQ(ui.callsOf("MessageBox").size(), 1);
+    EXPECT_TRUE(ui.calls.last().text.contains(script));
+    EXPECT_EQ(ui.calls.last().buttons, mbYes | mbNo);
+    EXPECT_TRUE(ui.openedWithDesktop.isEmpty());
+
+    ui.answers.push_back(mbYes);
+    click("script");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !ui.openedWithDesktop.isEmpty(); }, 2000));
+    EXPECT_EQ(ui.openedWithDesktop, QStringList{script});
+
+    click("photo");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ui.openedWithDesktop.size() == 2; }, 2000));
+    EXPECT_EQ(ui.openedWithDesktop.last(), picture);
+    EXPECT_EQ(ui.callsOf("MessageBox").size(), 2);
+}
