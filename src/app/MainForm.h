@@ -280,6 +280,10 @@ public slots:
     // The window closes: its state is written and the preview files are deleted.
     void FormClose();
 
+signals:
+    // The window has closed for good (its state written): the program may end.
+    void Closed();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -364,6 +368,9 @@ private:
     // The keyboard goes to the active document, so typing lands in it.
     void focusActiveEditor();
     void showStartDialog();
+    // A file named on the command line or handed over by a second start: its tab is brought
+    // forward when it is open already; a name that is no file to open is told.
+    void openNamedFile(const QString& path);
     // Opens the help viewer on a topic of the help file.
     void showHelpFileTopic(const QString& topic);
     TTabSheet* pageOf(TPlusMemo* memo) const;
@@ -395,6 +402,8 @@ private:
     QTabWidget* insertionPages_ = nullptr;
     std::map<int, QIcon> standardIcons_;
     bool activatingQuietly_ = false;
+    // Where the stored placement put the window at start, and where it was shown (on a screen).
+    QPoint storedPlacement_, shownPlacement_;
     // The document the rendered view shows; clicks map between the two only while it is active.
     QPointer<TTabSheet> synchroPage_;
     // Changed only by the Synchro View command; the no-document state hides the view without it.

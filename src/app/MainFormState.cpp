@@ -3,29 +3,45 @@
 
 #include "app/SingleInstance.h"
 #include "app/TabSheet.h"
+#include "app/WindowPlacement.h"
 #include "dialogs/HelpFile.h"
 #include "dialogs/StartKestro.h"
 #include "documents/FileDialogs.h"
 #include "platform/IniFile.h"
 #include "platform/IoResult.h"
+#include "platform/TextFile.h"
 #include "platform/Ui.h"
 #include "settings/Defaults.h"
+#include "settings/SettingsLocation.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTabWidget>
 #include <QToolBar>
+
+#include <unistd.h>
 
 void TMainForm::FormShow(const QStringList& arguments) {
     const IoFailureScope failures;
     helpFilePath = dialogs::checkedHelpFilePath(*this, this);
 
-    TIniFile ini(settingsPath_);
+    // One reading serves every key below; the reopened documents' keys are deleted from the file.
+    TIniFile ini = TIniFile::Snapshot(settingsPath_);
     const QString form = QStringLiteral("Form");
     const QString options = QStringLiteral("Options");
-    move(ini.ReadInteger(form, QStringLiteral("Left"), 100),
-         ini.ReadInteger(form, QStringLiteral("Top"), 100));
+    storedPlacement_ = QPoint(ini.ReadInteger(form, QStringLiteral("Left"), 100),
+                              ini.ReadInteger(form, QStringLiteral("Top"), 100));
+    // A place on a screen that is gone (or a value edited by hand) must not hide the window.
+    QList<QRect> screens;
+    for (const QScreen* screen : QGuiApplication::screens())
+        screens << screen->availableGeometry();
+    shownPlacement_ = app::visiblePlacement(storedPlacement_, size(), screens);
+    move(shownPlacement_);
     setWindowTitle(
         ini.ReadString(form, QStringLiteral("Caption"), QStringLiteral("Default Caption")));
     if (ini.ReadBool(form, QStringLiteral("InitMax"), false))
@@ -79,7 +95,7 @@ void TMainForm::FormShow(const QStringList& arguments) {
             }
         }
         if (arguments.size() > 1)
-            IniMemo(arguments.at(1));
+            openNamedFile(arguments.at(1));
     }
     if (PageCount() == 0) {
         enterNoDocumentState();
@@ -89,14 +105,36 @@ void TMainForm::FormShow(const QStringList& arguments) {
     if (QAction* item = Action(QStringLiteral("ViewTextToolbar1")))
         item->setChecked(true);
     fillLibraryLists();
+    if (const QString warning = settings::sizeWarning(settingsPath_); !warning.isEmpty())
+        SetStatusText(warning);
     activateWindow();
     focusActiveEditor();
+}
+
+void TMainForm::openNamedFile(const QString& path) {
+    if (path.isEmpty())
+        return;
+    const QString full = QFileInfo(path).absoluteFilePath();
+    for (int i = 0; i < PageCount(); ++i) {
+        if (Page(i)->Hint() == full) {
+            PageControl1->setCurrentIndex(i);
+            return;
+        }
+    }
+    IoResult refused;
+    const int fd = openRegularFile(full, refused);
+    if (fd < 0) {
+        ui_.MessageBox(this, kMessageTitle, refused.message(), MsgIcon::Warning, mbOK, mbOK);
+        return;
+    }
+    ::close(fd);
+    IniMemo(full);
 }
 
 void TMainForm::WMCopyData(quint32 dwData, const QByteArray& bytes) {
     if (dwData != app::kOpenFileRequest)
         return;
-    runCommand([this, path = QFile::decodeName(bytes)] { IniMemo(path); });
+    runCommand([this, path = QFile::decodeName(bytes)] { openNamedFile(path); });
     // The user is looking at the start that handed the file over: bring the document to them.
     if (isMinimized())
         showNormal();
@@ -124,9 +162,13 @@ void TMainForm::FormClose() {
     ui_.CloseAllHelp();
     TIniFile ini(settingsPath_);
     const QString form = QStringLiteral("Form");
-    const QRect placement = isMaximized() ? normalGeometry() : frameGeometry();
-    ini.WriteInteger(form, QStringLiteral("Top"), placement.top());
-    ini.WriteInteger(form, QStringLiteral("Left"), placement.left());
+    QPoint placement = (isMaximized() ? normalGeometry() : frameGeometry()).topLeft();
+    // Moved onto a screen at start and left there: the stored place may be on a screen that is
+    // only away for now, so it is kept until the user moves the window.
+    if (placement == shownPlacement_)
+        placement = storedPlacement_;
+    ini.WriteInteger(form, QStringLiteral("Top"), placement.y());
+    ini.WriteInteger(form, QStringLiteral("Left"), placement.x());
     ini.WriteString(form, QStringLiteral("Caption"), windowTitle());
     ini.WriteBool(form, QStringLiteral("InitMax"), isMaximized());
     // On this platform the root of the executable's drive is the current folder.
@@ -145,6 +187,7 @@ void TMainForm::closeEvent(QCloseEvent* event) {
     }
     FormClose();
     event->accept();
+    emit Closed();
 }
 
 void TMainForm::showStartDialog() {

@@ -14,7 +14,23 @@ namespace app {
 namespace {
 
 constexpr int kHeaderSize = 8;
+// The two answers to a message: it arrived, and it was handled. A start whose message is not
+// taken at once knows the running instance cannot serve it (stopped, or stuck) and goes on alone.
+const QByteArray kTaken("\1\0\0\0", 4);
 const QByteArray kHandled("\0\0\0\0", 4);
+constexpr int kAnswerSize = 4;
+
+// Waits until `wanted` bytes have come, or the deadline (since `timer` started) has passed.
+bool readAnswers(QLocalSocket& socket, const QElapsedTimer& timer, int deadlineMs,
+                 QByteArray& answer, qsizetype wanted) {
+    while (answer.size() < wanted) {
+        const int left = deadlineMs - int(timer.elapsed());
+        if (left <= 0 || !socket.waitForReadyRead(left))
+            return false;
+        answer += socket.readAll();
+    }
+    return true;
+}
 
 } // namespace
 
@@ -72,6 +88,9 @@ SingleInstance::~SingleInstance() = default;
 bool SingleInstance::claim() {
     lock_ = std::make_unique<QLockFile>(
         QDir(QDir::tempPath()).filePath(name_ + QStringLiteral(".lock")));
+    // The lock is ours for as long as we run: only a lock whose process has gone is stale, never
+    // one that is merely old.
+    lock_->setStaleLockTime(0);
     if (!lock_->tryLock(0)) {
         lock_.reset();
         return false;
@@ -92,9 +111,20 @@ bool SingleInstance::claim() {
     return true;
 }
 
+void SingleInstance::release() {
+    if (server_) {
+        server_->close();
+        delete server_;
+        server_ = nullptr;
+    }
+    lock_.reset();
+}
+
 void SingleInstance::readFrom(QLocalSocket* socket) {
     QByteArray buffer = socket->property("pending").toByteArray() + socket->readAll();
     while (std::optional<CopyData> message = takeCopyData(buffer)) {
+        socket->write(kTaken);
+        socket->flush();
         emit copyDataReceived(message->dwData, message->bytes);
         socket->write(kHandled);
         socket->flush();
@@ -102,29 +132,30 @@ void SingleInstance::readFrom(QLocalSocket* socket) {
     socket->setProperty("pending", buffer);
 }
 
-bool SingleInstance::send(const QString& name, const CopyData& message, int timeoutMs) {
+bool SingleInstance::send(const QString& name, const CopyData& message, int answerMs,
+                          int handledMs) {
     QElapsedTimer timer;
     timer.start();
     QLocalSocket socket;
     // The running instance may still be starting: keep trying until it listens.
     for (;;) {
         socket.connectToServer(name);
-        if (socket.waitForConnected(qMax(1, timeoutMs - int(timer.elapsed()))))
+        if (socket.waitForConnected(qMax(1, answerMs - int(timer.elapsed()))))
             break;
-        if (timer.elapsed() >= timeoutMs)
+        if (timer.elapsed() >= answerMs)
             return false;
         QThread::msleep(50);
     }
     socket.write(encodeCopyData(message));
-    if (!socket.waitForBytesWritten(timeoutMs))
+    if (!socket.waitForBytesWritten(qMax(1, answerMs - int(timer.elapsed()))))
         return false;
     QByteArray answer;
-    while (answer.size() < kHandled.size()) {
-        const int left = timeoutMs - int(timer.elapsed());
-        if (left <= 0 || !socket.waitForReadyRead(left))
-            return false;
-        answer += socket.readAll();
-    }
+    if (!readAnswers(socket, timer, answerMs, answer, kAnswerSize))
+        return false;
+    // An instance of an earlier version answers only once, when it has handled the message.
+    if (answer.startsWith(kHandled))
+        return true;
+    readAnswers(socket, timer, answerMs + handledMs, answer, 2 * kAnswerSize);
     return true;
 }
 

@@ -38,15 +38,21 @@ public:
     explicit SingleInstance(QString name = instanceName(), QObject* parent = nullptr);
     ~SingleInstance() override;
 
-    // True when this is the first instance; it then listens for hand-overs until destroyed.
+    // True when this is the first instance; it then listens for hand-overs until released.
     bool claim();
+    // Lets the next start be the first instance: stops listening and gives the lock up. A closed
+    // window does this at once, whatever is left for the process to finish.
+    void release();
 
-    // Sends a message to the running instance and waits until it has been handled.
-    // False when no running instance answered in time.
-    static bool send(const QString& name, const CopyData& message, int timeoutMs = 10000);
+    // Sends a message to the running instance and waits until it has been handled. False when no
+    // running instance took the message within `answerMs` (one that is stopped or hangs); once
+    // taken, its handling is waited for up to `handledMs`.
+    static bool send(const QString& name, const CopyData& message, int answerMs = 1000,
+                     int handledMs = 10000);
 
 signals:
-    // Emitted for every message; the sender is answered once the connected slots return.
+    // Emitted for every message. The sender is told at once that the message arrived, and again
+    // once the connected slots return.
     void copyDataReceived(quint32 dwData, const QByteArray& bytes);
 
 private:
@@ -56,6 +62,10 @@ private:
     std::unique_ptr<QLockFile> lock_;
     QLocalServer* server_ = nullptr;
 };
+
+// What the window of a second start says when the running instance did not take its file.
+inline const QString kHandOverUnanswered =
+    QStringLiteral("The running KestroVan did not answer, so the file opened in this new window.");
 
 // What a second start hands over for its command line: argument 1 as a full path resolved in the
 // second start's own folder (empty for an empty argument); nullopt with no argument.

@@ -8,6 +8,8 @@
 
 #include <QFont>
 
+#include <algorithm>
+
 namespace documents {
 
 namespace {
@@ -23,7 +25,9 @@ constexpr TColor kFlatGutterBackground = 0xF7F7F7;
 
 } // namespace
 
-EditorSettings readEditorSettings(const TIniFile& ini) {
+EditorSettings readEditorSettings(const TIniFile& settingsFile) {
+    // One reading of the file for every key.
+    const TIniFile ini = TIniFile::Snapshot(settingsFile.FileName());
     EditorSettings s;
     s.lineNumbers = ini.ReadBool(kOptions, QStringLiteral("iLineNumbers"), true);
     s.indentSpacing = ini.ReadInteger(kOptions, QStringLiteral("IndentSpacing"), 8);
@@ -44,6 +48,12 @@ EditorSettings readEditorSettings(const TIniFile& ini) {
     }
     s.boldTag = ini.ReadBool(kOptions, QStringLiteral("iBoldTag"), true);
     return s;
+}
+
+int shownFontSize(int storedSize) {
+    constexpr int kSmallest = 4;
+    constexpr int kLargest = 96;
+    return storedSize > 0 ? std::clamp(storedSize, kSmallest, kLargest) : 0;
 }
 
 QString extensionOf(const QString& name) {
@@ -84,8 +94,8 @@ void setUpEditor(TPlusMemo& memo, const EditorSettings& s) {
     QFont font = memo.font();
     if (!s.fontName.isEmpty())
         font.setFamily(s.fontName);
-    if (s.fontSize > 0)
-        font.setPointSize(s.fontSize);
+    if (const int size = shownFontSize(s.fontSize))
+        font.setPointSize(size);
     font.setBold(s.boldFont);
     font.setItalic(s.italicFont);
     memo.setFont(font);

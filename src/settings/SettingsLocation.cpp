@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QStandardPaths>
 
 namespace settings {
@@ -16,6 +17,17 @@ QString settingsPathFor(const QString& executablePath) {
     const QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
     QDir().mkpath(config);
     return QDir(config).filePath(fileName);
+}
+
+QString sizeWarning(const QString& settingsPath) {
+    constexpr qint64 kLarge = 1024 * 1024;
+    const QFileInfo file(settingsPath);
+    if (!file.isFile() || file.size() <= kLarge)
+        return {};
+    return QStringLiteral("The settings file %1 is unusually large (%2): every command that "
+                          "reads a setting reads all of it.")
+        .arg(QDir::toNativeSeparators(settingsPath),
+             QLocale::c().formattedDataSize(file.size(), 1, QLocale::DataSizeTraditionalFormat));
 }
 
 } // namespace settings

@@ -9,4 +9,8 @@ namespace settings {
 // configuration folder.
 QString settingsPathFor(const QString& executablePath);
 
+// Settings files hold a few kilobytes. One far larger (grown by hand or by another program) is
+// read by every command that needs a setting, so the user is told: the warning, or empty.
+QString sizeWarning(const QString& settingsPath);
+
 } // namespace settings

@@ -4,7 +4,9 @@
 #include "app/SingleInstance.h"
 #include "app/TabSheet.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QLocalServer>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QSignalSpy>
@@ -65,12 +67,44 @@ TEST_F(HandOverTest, SecondStartWithoutArgumentChangesNothing) {
     EXPECT_EQ(form->PageCount(), 0);
 }
 
-TEST_F(HandOverTest, SecondStartOfAnOpenFileOpensASecondTab) {
+// Two tabs of one file would lose the edits of one when the other is saved.
+TEST_F(HandOverTest, SecondStartOfAnOpenFileBringsItsTabForward) {
     const QString path = makeFile("page.html");
     form->IniMemo(path);
-    EXPECT_EQ(secondStart({path}, dir.path()), 0);
+    form->IniMemo(makeFile("other.html"));
+    EXPECT_EQ(secondStart({"page.html"}, dir.path()), 0);
     ASSERT_EQ(form->PageCount(), 2);
-    EXPECT_EQ(form->Page(1)->Hint(), path);
+    EXPECT_EQ(form->ActivePath(), path);
+    EXPECT_EQ(form->StatusText(), path);
+}
+
+TEST_F(HandOverTest, AHandedNameThatIsNoFileIsTold) {
+    QDir(dir.path()).mkdir("folder.html");
+    EXPECT_EQ(secondStart({"folder.html"}, dir.path()), 0);
+    EXPECT_EQ(form->PageCount(), 0);
+    ASSERT_EQ(ui.callsOf("MessageBox").size(), 1);
+    EXPECT_TRUE(ui.calls.last().text.contains("is not a regular file"));
+}
+
+// A running instance that cannot answer (stopped, or stuck) does not keep a second start waiting
+// for long: the start learns it, and opens the file itself.
+TEST_F(HandOverTest, AnInstanceThatTakesNoMessageIsNotWaitedFor) {
+    instance.reset();
+    const QString name = dir.filePath("silent");
+    QLocalServer silent; // accepts connections, never reads
+    ASSERT_TRUE(silent.listen(name));
+    EXPECT_FALSE(app::SingleInstance::send(name, {app::kOpenFileRequest, "x"}, 300));
+}
+
+// Once its window has closed, an instance lets the next start be the first at once, whatever
+// the process still has to finish.
+TEST_F(HandOverTest, AReleasedInstanceLetsTheNextStartBeTheFirst) {
+    EXPECT_FALSE(app::SingleInstance().claim());
+    instance->release();
+    app::SingleInstance next;
+    EXPECT_TRUE(next.claim());
+    EXPECT_FALSE(app::SingleInstance::send(app::instanceName() + "-gone",
+                                           {app::kOpenFileRequest, "x"}, 300));
 }
 
 TEST_F(HandOverTest, OtherMessagesOpenNothingButAreAnswered) {

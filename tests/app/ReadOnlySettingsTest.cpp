@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QSignalSpy>
 
 #include <unistd.h>
 
@@ -64,7 +65,9 @@ TEST_F(MainFormTest, RefusedSettingsWritesAreToldAndNothingElseIsLost) {
     ui.answers.push_back(mbYes);
     ui.answers.push_back(mbOK);
     form->show();
+    QSignalSpy closed(form.get(), &TMainForm::Closed);
     EXPECT_TRUE(form->close());
+    EXPECT_EQ(closed.size(), 1); // the program ends all the same
     const auto messages = ui.callsOf("MessageBox");
     ASSERT_EQ(messages.size(), 3);
     EXPECT_EQ(messages[1].text, "Save changes to " + two + "?");
