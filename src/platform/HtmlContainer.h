@@ -67,6 +67,8 @@ public:
     // Style sheets the page links or imports are read while their rules, matched against this
     // many elements, stay within what styling may cost; the rest are skipped.
     void limitStyleRules(std::size_t elements, std::size_t pageRules);
+    // Throws HtmlBuildStopped when the build in progress must stop (see HtmlBuildGuard).
+    void checkBuild() const;
 
     litehtml::uint_ptr create_font(const litehtml::tchar_t* faceName, int size, int weight,
                                    litehtml::font_style italic, unsigned int decoration,
@@ -112,7 +114,6 @@ public:
 
 private:
     QString resolve(const char* src, const char* baseurl) const;
-    void checkBuild() const;
 
     QString base_;
     QString title_;

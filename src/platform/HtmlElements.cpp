@@ -81,10 +81,17 @@ private:
     HtmlContainer& container_;
 };
 
-// TABLE's border draws the table's frame (and the cells' frames, see HtmlCell).
+// TABLE's border draws the table's frame (and the cells' frames, see HtmlCell). Nested tables
+// take the engine time growing threefold with each level to lay out, without a word measured
+// again: tables and cells look at the build's guard as they are laid out.
 class HtmlTable final : public litehtml::el_table {
 public:
-    using el_table::el_table;
+    HtmlTable(const std::shared_ptr<litehtml::document>& doc, HtmlContainer& container)
+        : el_table(doc), container_(container) {}
+    int render(int x, int y, int max_width, bool second_pass = false) override {
+        container_.checkBuild();
+        return el_table::render(x, y, max_width, second_pass);
+    }
     void parse_attributes() override {
         if (const char* v = get_attr("border")) {
             const int width = *v ? std::atoi(v) : 1;
@@ -100,12 +107,20 @@ public:
                                  nullptr, false, this);
         el_table::parse_attributes();
     }
+
+private:
+    HtmlContainer& container_;
 };
 
 // TD and TH take their padding and frame from the table's cellpadding and border.
 class HtmlCell final : public litehtml::el_td {
 public:
-    using el_td::el_td;
+    HtmlCell(const std::shared_ptr<litehtml::document>& doc, HtmlContainer& container)
+        : el_td(doc), container_(container) {}
+    int render(int x, int y, int max_width, bool second_pass = false) override {
+        container_.checkBuild();
+        return el_td::render(x, y, max_width, second_pass);
+    }
     void parse_attributes() override {
         if (litehtml::element::ptr table = ancestorTable(*this)) {
             const std::string padding = cssLength(attr(*table, "cellpadding"));
@@ -125,6 +140,9 @@ public:
                                  nullptr, false, this);
         el_td::parse_attributes();
     }
+
+private:
+    HtmlContainer& container_;
 };
 
 // TEXTAREA's cols and rows give its size in characters of its monospaced font.
@@ -339,9 +357,9 @@ std::shared_ptr<litehtml::element> createHtmlElement(const char* tag,
     if (same(tag, "a"))
         return std::make_shared<HtmlAnchor>(doc, container);
     if (same(tag, "table"))
-        return std::make_shared<HtmlTable>(doc);
+        return std::make_shared<HtmlTable>(doc, container);
     if (same(tag, "td") || same(tag, "th"))
-        return std::make_shared<HtmlCell>(doc);
+        return std::make_shared<HtmlCell>(doc, container);
     if (same(tag, "img"))
         return std::make_shared<HtmlImage>(doc, container);
     if (same(tag, "select"))

@@ -1,5 +1,6 @@
 #include "platform/GumboTree.h"
 #include "platform/HtmlBuildGuard.h"
+#include "platform/HtmlPage.h"
 #include "platform/HtmlPageBuilder.h"
 #include "platform/HtmlViewer.h"
 
@@ -202,6 +203,16 @@ TEST(HtmlBuildGuard, AParseStoppedHalfWayFreesAllItTook) {
     } catch (const HtmlBuildStopped& stopped) {
         EXPECT_TRUE(stopped.why.isEmpty());
     }
+}
+
+TEST(HtmlBuildGuard, NestedTablesThatWouldTakeMinutesToLayOutStopWhenTheTimeIsUp) {
+    // Each level of nested tables takes the engine about three times as long as the last.
+    HtmlBuildGuard guard(nullptr, std::chrono::milliseconds(300));
+    auto page = buildHtmlPage(QByteArray("<table><tr><td>").repeated(20) + "x",
+                              QStringLiteral("/tmp/"), 600, 400, &guard);
+    ASSERT_TRUE(page);
+    EXPECT_FALSE(page->document);
+    EXPECT_TRUE(page->refusal.contains(QStringLiteral("too long"))) << page->refusal.toStdString();
 }
 
 TEST_F(HtmlViewerLimits, ANewerLoadAbandonsTheBuildInProgress) {
