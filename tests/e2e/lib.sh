@@ -101,6 +101,8 @@ e2e_copy_app() {
 }
 
 # Xvfb picks a free display itself (-displayfd) and writes its number once it accepts clients.
+# -noreset: a run that starts the program again after it ended must not meet the server resetting
+# once its last client left (the new start then fails to connect).
 e2e_start_xvfb() {
     local cookie display_file=$E2E_DIR/xvfb.display
     cookie=$(mcookie)
@@ -108,7 +110,7 @@ e2e_start_xvfb() {
     # The server loads every cookie in the file whatever display it is filed under.
     touch "$XAUTHORITY"
     xauth -q -f "$XAUTHORITY" add :0 . "$cookie"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -auth "$XAUTHORITY" \
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset -auth "$XAUTHORITY" \
         3>"$display_file" >"$E2E_DIR/xvfb.log" 2>&1 &
     E2E_XVFB_PID=$!
     E2E_PIDS+=("$E2E_XVFB_PID")
