@@ -11,42 +11,36 @@ namespace documents {
 
 namespace {
 
-struct TagPattern {
-    QStringView text;
+struct TagKind {
+    QStringView name;
     QuickEditKind kind;
-    bool isTagName; // the pattern is "<" and a tag name, which must end where the pattern does
 };
 
-constexpr TagPattern kPatterns[] = {
-    {u"<table", qekTable, true},
-    {u"<tr", qekRow, true},
-    {u"<td", qekCell, true},
-    {u"<body", qekBody, true},
-    {u"<title", qekMeta, true},
-    {u"<meta name=\"description\" content=\"", qekMeta, false},
-    {u"<meta name=\"keywords\" content=\"", qekMeta, false},
+constexpr TagKind kTagKinds[] = {
+    {u"table", qekTable}, {u"tr", qekRow},     {u"td", qekCell},
+    {u"body", qekBody},   {u"title", qekMeta},
 };
 
-bool isNameChar(QChar c) {
-    return c.isLetterOrNumber() || c == u'-' || c == u'_' || c == u':' || c == u'.';
+// A meta tag the optimizer edits: its name attribute says description or keywords.
+bool isOptimizedMeta(const ParsedTag& tag) {
+    const TagAttribute* name = findAttribute(tag, u"name");
+    return name && (equalsIgnoringAsciiCase(name->value, QStringLiteral("description")) ||
+                    equalsIgnoringAsciiCase(name->value, QStringLiteral("keywords")));
 }
 
 } // namespace
 
 QuickEditKind quickEditKindAt(const QString& text, int caret) {
-    const qsizetype start = tagOpenLeftOf(text, caret);
-    if (start < 0)
+    const qsizetype open = tagOpenAt(text, caret);
+    if (open < 0)
         return qekNone;
-    const QStringView tag = QStringView(text).mid(start);
-    for (const TagPattern& pattern : kPatterns) {
-        if (tag.size() < pattern.text.size() ||
-            lowerAscii(tag.left(pattern.text.size()).toString()) != pattern.text)
-            continue;
-        if (pattern.isTagName && tag.size() > pattern.text.size() &&
-            isNameChar(tag[pattern.text.size()]))
-            continue;
-        return pattern.kind;
-    }
+    const ParsedTag tag = scanTag(text, open);
+    const QString name = lowerAscii(tag.name);
+    for (const TagKind& kind : kTagKinds)
+        if (name == kind.name)
+            return kind.kind;
+    if (name == u"meta" && isOptimizedMeta(tag))
+        return qekMeta;
     return qekNone;
 }
 

@@ -17,11 +17,10 @@ enum QuickEditKind {
     qekMeta = 5,  // TMetaDialog
 };
 
-// The kind of tag whose start lies left of `caret`: looks left for "<" (a ">" first means the caret
-// is outside any tag; the character right of the caret is never looked at) and compares the text
-// from there, ignoring ASCII case, with "<table", "<tr", "<td", "<body", then "<title" and the
-// description and keywords meta tags. The tag name must end where the pattern does, so <track>,
-// <tbody> and <th> are none.
+// The kind of tag around `caret` (tagOpenAt: looking left for "<", a ">" first means none; the
+// character right of the caret is never looked at), by its whole name read with the tag scanner,
+// ASCII case ignored: table, tr, td, body, title, and a meta tag named description or keywords
+// (its attributes in any order and quoting). So <track>, <tbody> and <th> are none.
 QuickEditKind quickEditKindAt(const QString& text, int caret);
 QuickEditKind quickEditKindAt(const TPlusMemo& memo);
 

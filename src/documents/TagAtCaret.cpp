@@ -8,63 +8,90 @@ namespace documents {
 
 namespace {
 
-// Position of the ">" that ends the tag whose text begins at `from`, quotes in mind; -1 when a
-// "<" outside quotes (a script, or the next tag) comes first or the text ends.
-qsizetype tagEndFrom(const QString& text, qsizetype from) {
-    QChar quote;
-    bool inValue = false; // quotes open values only: `it's` in a bare word is no quote
-    for (qsizetype pos = from; pos < text.size(); ++pos) {
-        const QChar c = text[pos];
-        if (!quote.isNull()) {
-            if (c == quote)
-                quote = QChar();
-            continue;
-        }
-        if (c == u'>')
-            return pos;
-        if (c == u'<')
-            return -1;
-        if ((c == u'"' || c == u'\'') && inValue)
-            quote = c;
-        if (c == u'=')
-            inValue = true;
-        else if (c != u' ' && c != u'\t' && c != u'\r' && c != u'\n')
-            inValue = false;
+// How far left an enclosing tag is looked for, in characters and in tags.
+constexpr qsizetype kEnclosingReach = 64 * 1024;
+constexpr int kEnclosingTags = 8;
+
+// True when the tag opened at `outer` has not ended by `open`: `open` stands inside one of its
+// quoted values or server blocks.
+bool encloses(const QString& text, qsizetype outer, qsizetype open) {
+    const ParsedTag tag = parseTag(QStringView(text).mid(outer + 1, open - outer - 1));
+    return tag.problem == TagProblem::UnclosedQuote ||
+           tag.problem == TagProblem::UnclosedServerBlock;
+}
+
+CapturedTag::Status statusOf(TagProblem problem) {
+    switch (problem) {
+    case TagProblem::None:
+        return CapturedTag::Found;
+    case TagProblem::Unclosed:
+        return CapturedTag::Unclosed;
+    case TagProblem::UnclosedQuote:
+        return CapturedTag::UnclosedQuote;
+    case TagProblem::UnclosedServerBlock:
+        return CapturedTag::UnclosedServerBlock;
     }
-    return -1;
+    return CapturedTag::NoTag;
+}
+
+// True when `at` falls inside a line break or a surrogate pair.
+bool splitsCharacter(const QString& text, qsizetype at) {
+    return at > 0 && at < text.size() &&
+           ((text[at - 1] == u'\r' && text[at] == u'\n') || text[at].isLowSurrogate());
+}
+
+// The start of the server block that ends just before `end` ("?>" or "%>"), or -1.
+qsizetype serverBlockEndingAt(const QString& text, qsizetype end) {
+    if (end < 2 || (text[end - 2] != u'?' && text[end - 2] != u'%'))
+        return -1;
+    const QString opener = u'<' + QString(text[end - 2]);
+    const qsizetype start = text.lastIndexOf(opener, end - 3);
+    return start >= 0 && serverBlockEnd(text, start) == end ? start : -1;
 }
 
 } // namespace
 
 qsizetype tagOpenLeftOf(const QString& text, int caret) {
-    for (qsizetype pos = std::min<qsizetype>(caret, text.size()); pos > 0; --pos) {
+    qsizetype pos = std::clamp<qsizetype>(caret, 0, text.size());
+    while (pos > 0) {
         const QChar c = text[pos - 1];
         if (c == u'<')
             return pos - 1;
-        if (c == u'>')
-            return -1;
+        if (c == u'>') {
+            // The end of a server block inside the tag ends nothing.
+            pos = serverBlockEndingAt(text, pos);
+            if (pos < 0)
+                return -1;
+            continue;
+        }
+        --pos;
     }
     return -1;
 }
 
+qsizetype tagOpenAt(const QString& text, int caret) {
+    qsizetype open = tagOpenLeftOf(text, caret);
+    const qsizetype reach = open - kEnclosingReach;
+    for (int step = 0; open > 0 && step < kEnclosingTags; ++step) {
+        const qsizetype outer = text.lastIndexOf(u'<', open - 1);
+        if (outer < 0 || outer < reach || !encloses(text, outer, open))
+            break;
+        open = outer;
+    }
+    return open;
+}
+
 CapturedTag tagAt(const QString& text, int caret) {
     CapturedTag tag;
-    const qsizetype open = tagOpenLeftOf(text, caret);
+    const qsizetype open = tagOpenAt(text, caret);
     if (open < 0)
         return tag;
+    const ParsedTag parsed = scanTag(text, open);
     tag.start = int(open + 1);
-    const qsizetype firstClose = text.indexOf(u'>', tag.start);
-    const qsizetype close = tagEndFrom(text, tag.start);
-    if (close < 0) {
-        tag.status = firstClose < 0 ? CapturedTag::Unclosed : CapturedTag::CutShort;
-        return tag;
-    }
-    if (close != firstClose) {
-        tag.status = CapturedTag::CutShort;
-        return tag;
-    }
-    tag.status = CapturedTag::Found;
-    tag.text = text.mid(tag.start, close - tag.start);
+    tag.name = parsed.name;
+    tag.status = statusOf(parsed.problem);
+    if (tag.status == CapturedTag::Found)
+        tag.text = text.mid(tag.start, parsed.length);
     return tag;
 }
 
@@ -73,16 +100,18 @@ CapturedTag captureTag(const TPlusMemo& memo) {
 }
 
 QString captureProblemText(CapturedTag::Status status) {
+    const QString thisTag = QStringLiteral("This tag");
     switch (status) {
     case CapturedTag::Found:
         return {};
     case CapturedTag::NoTag:
         return QStringLiteral("The caret is not inside a tag.");
-    case CapturedTag::CutShort:
-        return QStringLiteral("This tag holds a script or a \">\" inside a value, so it cannot be "
-                              "edited here. Please edit it by hand.");
     case CapturedTag::Unclosed:
-        return QStringLiteral("This tag has no closing \">\", so it cannot be edited here.");
+        return tagProblemText(TagProblem::Unclosed, thisTag);
+    case CapturedTag::UnclosedQuote:
+        return tagProblemText(TagProblem::UnclosedQuote, thisTag);
+    case CapturedTag::UnclosedServerBlock:
+        return tagProblemText(TagProblem::UnclosedServerBlock, thisTag);
     }
     return {};
 }
@@ -91,8 +120,8 @@ bool writeBackTag(TPlusMemo& memo, const CapturedTag& tag, const QString& newTex
     if (tag.status != CapturedTag::Found)
         return false;
     const QString text = memo.Lines.Text();
-    if (QStringView(text).mid(tag.start, tag.text.size()) != tag.text ||
-        tag.start + tag.text.size() > text.size())
+    if (tag.start + tag.text.size() > text.size() ||
+        QStringView(text).mid(tag.start, tag.text.size()) != tag.text)
         return false;
     if (newText == tag.text)
         return true;
@@ -102,6 +131,37 @@ bool writeBackTag(TPlusMemo& memo, const CapturedTag& tag, const QString& newTex
     memo.SetSelText(newText);
     memo.SetSelStart(std::clamp(caret, tag.start, tag.start + int(newText.size())));
     return true;
+}
+
+void writeChangedText(TPlusMemo& memo, const QString& newText) {
+    const QString old = memo.Lines.Text();
+    if (old == newText)
+        return;
+    const qsizetype shorter = std::min(old.size(), newText.size());
+    qsizetype prefix = 0;
+    while (prefix < shorter && old[prefix] == newText[prefix])
+        ++prefix;
+    if (splitsCharacter(old, prefix))
+        --prefix;
+    qsizetype suffix = 0;
+    while (suffix < shorter - prefix &&
+           old[old.size() - 1 - suffix] == newText[newText.size() - 1 - suffix])
+        ++suffix;
+    if (splitsCharacter(old, old.size() - suffix))
+        --suffix;
+    const qsizetype oldEnd = old.size() - suffix;
+    const qsizetype newEnd = newText.size() - suffix;
+
+    const int caret = memo.SelStart();
+    memo.SetSelStart(int(prefix));
+    memo.SetSelLength(int(oldEnd - prefix));
+    memo.SetSelText(newText.mid(prefix, newEnd - prefix));
+    qsizetype place = caret;
+    if (caret >= oldEnd)
+        place = caret + (newEnd - oldEnd);
+    else if (caret > prefix)
+        place = std::min<qsizetype>(caret, newEnd);
+    memo.SetSelStart(int(place));
 }
 
 } // namespace documents

@@ -1,6 +1,7 @@
 #include "inserts/MetaDialog.h"
 
 #include "dialogs/HelpFile.h"
+#include "documents/TagAtCaret.h"
 #include "platform/DocumentHost.h"
 #include "platform/PlusMemo.h"
 #include "platform/Ui.h"
@@ -175,10 +176,12 @@ void TMetaDialog::write(MetaSection section) {
         return;
     QString text = box(section)->toPlainText();
     text.replace(u'\n', QStringLiteral("\r\n"));
-    const QString old = memo->Lines.Text();
-    const QString changed = writeMetaText(old, section, text);
-    if (changed != old)
-        memo->Lines.SetText(changed); // one undo step
+    const MetaWritten written = writeMetaText(memo->Lines.Text(), section, text);
+    if (!written.problem.isEmpty()) {
+        host_.ui().MessageBox(this, kMessageTitle, written.problem, MsgIcon::Warning, mbOK, mbOK);
+        return;
+    }
+    documents::writeChangedText(*memo, written.document); // one undo step, the caret kept
 }
 
 void TMetaDialog::BtnTitleClick() {

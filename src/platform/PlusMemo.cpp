@@ -78,10 +78,11 @@ TPlusMemo::TPlusMemo(QWidget* parent) : QsciScintilla(parent), Lines(*this) {
     sci(SCI_ALLOCATELINECHARACTERINDEX, SC_LINECHARACTERINDEX_UTF16);
     sci(SCI_SETLEXER, SCLEX_CONTAINER);
     sci(SCI_SETIDLESTYLING, SC_IDLESTYLING_NONE);
-    // Only the notices sent before an edit reach us. QScintilla answers every notice after an
-    // insertion by counting the characters from the start of the document and copying the
-    // inserted text, for assistive technology; on a large file that is megabytes per keystroke.
-    sci(SCI_SETMODEVENTMASK, SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE);
+    // Only the notices sent before an edit reach us, and those undoing our own format changes.
+    // QScintilla answers every notice after an insertion by counting the characters from the
+    // start of the document and copying the inserted text, for assistive technology; on a large
+    // file that is megabytes per keystroke.
+    sci(SCI_SETMODEVENTMASK, SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE | SC_MOD_CONTAINER);
     // QScintilla keeps the layout of every line it has measured; wrapping a large file in idle
     // time would then hold hundreds of bytes per line. The shown page is all worth keeping.
     sci(SCI_SETLAYOUTCACHE, SC_CACHE_PAGE);
@@ -94,8 +95,13 @@ TPlusMemo::TPlusMemo(QWidget* parent) : QsciScintilla(parent), Lines(*this) {
     sci(SCI_SETWRAPMODE, SC_WRAP_NONE);
 
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
-            [this](int position, int type, const char* text, int length, int, int, int, int, int,
-                   int) { onModified(position, type, text, length); });
+            [this](int position, int type, const char* text, int length, int, int, int, int,
+                   int token, int) {
+                if (type & SC_MOD_CONTAINER)
+                    onFormatUndone(type, token);
+                else
+                    onModified(position, type, text, length);
+            });
     connect(this, &QsciScintillaBase::SCN_STYLENEEDED, this, &TPlusMemo::onStyleNeeded);
     connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int) { checkSelMove(); });
 
@@ -495,6 +501,25 @@ void TPlusMemo::onModified(int position, int modificationType, const char* text,
             },
             Qt::QueuedConnection);
     }
+}
+
+void TPlusMemo::EditWithFileFormat(const TextFormat& format, const std::function<void()>& edit) {
+    EditBatch batch(*this);
+    sci(SCI_BEGINUNDOACTION);
+    formatChanges_.emplace_back(format_, format);
+    sci(SCI_ADDUNDOACTION, static_cast<unsigned long>(formatChanges_.size() - 1), 0);
+    format_ = format;
+    modified_ = true;
+    changed_ = true;
+    edit();
+    sci(SCI_ENDUNDOACTION);
+}
+
+void TPlusMemo::onFormatUndone(int modificationType, int token) {
+    if (token < 0 || static_cast<size_t>(token) >= formatChanges_.size())
+        return;
+    const auto& [before, after] = formatChanges_[static_cast<size_t>(token)];
+    format_ = (modificationType & SC_PERFORMED_UNDO) ? before : after;
 }
 
 void TPlusMemo::flushChange() {

@@ -8,6 +8,10 @@
 #include <QString>
 #include <Qsci/qsciscintilla.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 class TPlusMemo;
 class THighlighter;
 class HighlighterAdapter;
@@ -115,6 +119,9 @@ public:
     // Format of the file last loaded (or the default for new text); used when saving.
     const TextFormat& FileFormat() const { return format_; }
     void SetFileFormat(const TextFormat& format) { format_ = format; }
+    // Runs `edit` (edits of this editor) and sets the format as one undo step: undo and redo
+    // take the format back and forth with the text.
+    void EditWithFileFormat(const TextFormat& format, const std::function<void()>& edit);
 
     // Editor position <-> Scintilla byte position.
     long bytePos(int pos) const;
@@ -166,6 +173,7 @@ private:
     QString text(long from, long to) const;
     void replaceBytes(long from, long to, const QByteArray& utf8);
     void onModified(int position, int modificationType, const char* text, int length);
+    void onFormatUndone(int modificationType, int token);
     void flushChange();
     void onStyleNeeded(int position);
     void checkSelMove();
@@ -190,6 +198,7 @@ private:
     THighlighter* highlighter_ = nullptr;
     HighlighterAdapter* adapter_ = nullptr;
     TextFormat format_;
+    std::vector<std::pair<TextFormat, TextFormat>> formatChanges_; // before and after, by token
     int lineHeight_ = 0;
     int batch_ = 0;        // nesting of our own edits, which fire OnChange once at their end
     bool changed_ = false; // an edit happened that OnChange has not told yet

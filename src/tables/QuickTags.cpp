@@ -3,14 +3,16 @@
 #include "documents/TagAttributes.h"
 #include "platform/AsciiCase.h"
 
-using documents::EditedAttribute;
+using documents::ManagedAttribute;
 
 namespace tables {
 
 namespace {
 
-QString read(QStringView tagText, const char* name) {
-    return documents::attributeValue(tagText, QString::fromLatin1(name)).value_or(QString());
+QString read(const documents::ParsedTag& tag, const char* name) {
+    const documents::TagAttribute* attribute =
+        documents::findAttribute(tag, QString::fromLatin1(name));
+    return attribute ? attribute->value : QString();
 }
 
 QString cased(const char* lower, bool upper) {
@@ -18,8 +20,23 @@ QString cased(const char* lower, bool upper) {
     return upper ? upperAscii(text) : text;
 }
 
-EditedAttribute edited(const char* name, const QString& value, bool upper) {
-    return {cased(name, upper), value};
+// A box: its value is written only when the user changed it.
+ManagedAttribute box(const char* name, const QString& read, const QString& value, bool upper) {
+    return {cased(name, upper), read == value ? std::nullopt : std::optional(value)};
+}
+
+ManagedAttribute width(const WidthFields& read, const WidthFields& fields, bool upper) {
+    return {cased("width", upper),
+            read == fields ? std::nullopt : std::optional(widthText(fields))};
+}
+
+// A list: a word in another letter case is the same choice, so it is left as written.
+ManagedAttribute alignment(const char* name, const AlignmentList& list, const QString& read,
+                           const QString& value, bool upper) {
+    const int index = alignmentIndex(list, value);
+    const bool same = read == value || (index > 0 && index == alignmentIndex(list, read));
+    return {cased(name, upper),
+            same ? std::nullopt : std::optional(alignmentText(list, value, upper))};
 }
 
 } // namespace
@@ -78,56 +95,64 @@ QString widthText(const WidthFields& fields) {
 }
 
 TableTagFields readTableTag(QStringView tagText) {
+    const documents::ParsedTag tag = documents::parseTag(tagText);
     TableTagFields fields;
-    fields.width = widthFields(read(tagText, "width"));
-    fields.border = read(tagText, "border");
-    fields.spacing = read(tagText, "cellspacing");
-    fields.padding = read(tagText, "cellpadding");
-    fields.align = read(tagText, "align");
-    fields.cls = read(tagText, "class");
+    fields.width = widthFields(read(tag, "width"));
+    fields.border = read(tag, "border");
+    fields.spacing = read(tag, "cellspacing");
+    fields.padding = read(tag, "cellpadding");
+    fields.align = read(tag, "align");
+    fields.cls = read(tag, "class");
     return fields;
 }
 
 QString tableTagText(QStringView tagText, const TableTagFields& fields, bool upper) {
-    return documents::rebuiltTag(
+    const TableTagFields was = readTableTag(tagText);
+    return documents::rewrittenTag(
         tagText, cased("table", upper),
-        {edited("width", widthText(fields.width), upper), edited("border", fields.border, upper),
-         edited("cellspacing", fields.spacing, upper), edited("cellpadding", fields.padding, upper),
-         edited("align", alignmentText(tableAlignments(), fields.align, upper), upper),
-         edited("class", fields.cls, upper)});
+        {width(was.width, fields.width, upper), box("border", was.border, fields.border, upper),
+         box("cellspacing", was.spacing, fields.spacing, upper),
+         box("cellpadding", was.padding, fields.padding, upper),
+         alignment("align", tableAlignments(), was.align, fields.align, upper),
+         box("class", was.cls, fields.cls, upper)});
 }
 
 RowTagFields readRowTag(QStringView tagText) {
-    return {read(tagText, "align"), read(tagText, "valign")};
+    const documents::ParsedTag tag = documents::parseTag(tagText);
+    return {read(tag, "align"), read(tag, "valign")};
 }
 
 QString rowTagText(QStringView tagText, const RowTagFields& fields, bool upper) {
-    return documents::rebuiltTag(
+    const RowTagFields was = readRowTag(tagText);
+    return documents::rewrittenTag(
         tagText, cased("tr", upper),
-        {edited("align", alignmentText(horzAlignments(), fields.align, upper), upper),
-         edited("valign", alignmentText(vertAlignments(), fields.valign, upper), upper)});
+        {alignment("align", horzAlignments(), was.align, fields.align, upper),
+         alignment("valign", vertAlignments(), was.valign, fields.valign, upper)});
 }
 
 CellTagFields readCellTag(QStringView tagText) {
+    const documents::ParsedTag tag = documents::parseTag(tagText);
     CellTagFields fields;
-    fields.width = widthFields(read(tagText, "width"));
-    fields.height = read(tagText, "height");
-    fields.colspan = read(tagText, "colspan");
-    fields.rowspan = read(tagText, "rowspan");
-    fields.cls = read(tagText, "class");
-    fields.align = read(tagText, "align");
-    fields.valign = read(tagText, "valign");
+    fields.width = widthFields(read(tag, "width"));
+    fields.height = read(tag, "height");
+    fields.colspan = read(tag, "colspan");
+    fields.rowspan = read(tag, "rowspan");
+    fields.cls = read(tag, "class");
+    fields.align = read(tag, "align");
+    fields.valign = read(tag, "valign");
     return fields;
 }
 
 QString cellTagText(QStringView tagText, const CellTagFields& fields, bool upper) {
-    return documents::rebuiltTag(
+    const CellTagFields was = readCellTag(tagText);
+    return documents::rewrittenTag(
         tagText, cased("td", upper),
-        {edited("width", widthText(fields.width), upper), edited("height", fields.height, upper),
-         edited("colspan", fields.colspan, upper), edited("rowspan", fields.rowspan, upper),
-         edited("class", fields.cls, upper),
-         edited("align", alignmentText(horzAlignments(), fields.align, upper), upper),
-         edited("valign", alignmentText(vertAlignments(), fields.valign, upper), upper)});
+        {width(was.width, fields.width, upper), box("height", was.height, fields.height, upper),
+         box("colspan", was.colspan, fields.colspan, upper),
+         box("rowspan", was.rowspan, fields.rowspan, upper),
+         box("class", was.cls, fields.cls, upper),
+         alignment("align", horzAlignments(), was.align, fields.align, upper),
+         alignment("valign", vertAlignments(), was.valign, fields.valign, upper)});
 }
 
 } // namespace tables

@@ -28,6 +28,7 @@ const QStringList& widthUnits(); // "Pixel", "Percent"
 struct WidthFields {
     QString width;
     QString unit;
+    bool operator==(const WidthFields&) const = default;
 };
 WidthFields widthFields(const QString& value);
 // The width written: the box followed by the unit ("%" for "Percent", a typed unit as it
@@ -35,6 +36,9 @@ WidthFields widthFields(const QString& value);
 QString widthText(const WidthFields& fields);
 
 // Fields of the TABLE editor; empty means no attribute (alignments hold the value as written).
+// Writing a tag rewrites it in place: its name and the editor's attribute names in the case of
+// the setting, unquoted values quoted; a value is written only when its field differs from what
+// the tag held, and every other character stays as written.
 struct TableTagFields {
     WidthFields width{QString(), QStringLiteral("Pixel")};
     QString border, spacing, padding, align, cls;

@@ -1,103 +1,50 @@
 #include "wizards/BodyTag.h"
 
-#include "documents/TagAttributes.h"
 #include "platform/AsciiCase.h"
 
 namespace wizards {
-namespace {
 
-bool isBlank(QChar c) {
-    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == u'\f';
-}
-
-bool endsTagName(const QString& text, qsizetype at) {
-    return at >= text.size() || isBlank(text[at]) || text[at] == u'>' || text[at] == u'/';
-}
-
-// Where a tag whose attributes start at `from` ends: its ">", or, when it never closes, the "<"
-// of what follows (or the end of the text). A quote opens a value only right after "=", so an
-// apostrophe inside an unquoted value ends nothing.
-struct TagEnd {
-    qsizetype at;
-    bool closed;
-};
-TagEnd tagEnd(const QString& text, qsizetype from) {
-    bool afterEquals = false;
-    for (qsizetype i = from; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c == u'>' || c == u'<')
-            return {i, c == u'>'};
-        if ((c == u'"' || c == u'\'') && afterEquals) {
-            const qsizetype close = text.indexOf(c, i + 1);
-            if (close < 0) {
-                const qsizetype next = text.indexOf(u'<', i + 1);
-                return {next < 0 ? text.size() : next, false};
-            }
-            i = close;
-            afterEquals = false;
-        } else if (c == u'=') {
-            afterEquals = true;
-        } else if (!isBlank(c)) {
-            afterEquals = false;
-        }
-    }
-    return {text.size(), false};
-}
-
-QString tagText(const QString& text, const BodyTagSpan& span) {
-    return text.mid(span.start + 1, span.attributesEnd - span.start - 1);
-}
-
-} // namespace
-
-std::optional<BodyTagSpan> findBodyTag(const QString& text) {
+std::optional<BodyTag> findBodyTag(const QString& text) {
     const QString lower = lowerAscii(text);
     for (qsizetype at = lower.indexOf(u"<body"); at >= 0; at = lower.indexOf(u"<body", at + 1)) {
-        if (!endsTagName(text, at + 5))
-            continue;
-        BodyTagSpan span;
-        span.start = at;
-        span.attributesStart = at + 5;
-        const TagEnd end = tagEnd(text, span.attributesStart);
-        span.attributesEnd = end.at;
-        span.closed = end.closed;
-        return span;
+        BodyTag body{at, documents::scanTag(text, at)};
+        if (lowerAscii(body.tag.name) == u"body")
+            return body;
     }
     return std::nullopt;
 }
 
+documents::TagProblem bodyTagProblem(const QString& text) {
+    const std::optional<BodyTag> body = findBodyTag(text);
+    return body ? body->tag.problem : documents::TagProblem::None;
+}
+
 BodyValues readBodyValues(const QString& text) {
     BodyValues values;
-    const std::optional<BodyTagSpan> span = findBodyTag(text);
-    if (!span)
+    const std::optional<BodyTag> body = findBodyTag(text);
+    if (!body)
         return values;
-    const QString tag = tagText(text, *span);
     for (int i = 0; i < baCount; ++i)
-        values[i] = documents::attributeValue(tag, QString::fromLatin1(kBodyAttributeNames[i]))
-                        .value_or(QString());
+        if (const documents::TagAttribute* attribute =
+                documents::findAttribute(body->tag, QString::fromLatin1(kBodyAttributeNames[i])))
+            values[i] = attribute->value;
     return values;
 }
 
 QString writeBodyValues(const QString& text, const BodyValues& values) {
-    const std::optional<BodyTagSpan> span = findBodyTag(text);
-    if (!span)
+    const std::optional<BodyTag> body = findBodyTag(text);
+    if (!body || body->tag.problem != documents::TagProblem::None)
         return text;
-    const QString tag = tagText(text, *span);
-    const documents::ParsedTag parsed = documents::parseTag(tag);
-    QList<documents::EditedAttribute> edited;
+    const BodyValues was = readBodyValues(text);
+    QList<documents::ManagedAttribute> managed;
     for (int i = 0; i < baCount; ++i)
-        edited.append({QLatin1String(kBodyAttributeNames[i]), values[i]});
-    const QString name = parsed.attributes.isEmpty() ? QStringLiteral("body") : parsed.name;
-    QString rebuilt = documents::rebuiltTag(tag, name, edited);
-    // An unclosed tag keeps the blanks that part it from what follows.
-    if (!span->closed) {
-        qsizetype blanks = tag.size();
-        while (blanks > 0 && isBlank(tag[blanks - 1]))
-            --blanks;
-        rebuilt += tag.mid(blanks);
-    }
+        managed.append({QLatin1String(kBodyAttributeNames[i]),
+                        values[i] == was[i] ? std::nullopt : std::optional(values[i])});
+    const qsizetype start = body->open + 1;
+    const QStringView tagText = QStringView(text).mid(start, body->tag.length);
+    const QString name = body->tag.attributes.isEmpty() ? QStringLiteral("body") : body->tag.name;
     QString result = text;
-    result.replace(span->start + 1, span->attributesEnd - span->start - 1, rebuilt);
+    result.replace(start, body->tag.length, documents::rewrittenTag(tagText, name, managed));
     return result;
 }
 

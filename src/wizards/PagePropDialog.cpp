@@ -1,6 +1,7 @@
 #include "wizards/PagePropDialog.h"
 
 #include "dialogs/HelpFile.h"
+#include "documents/TagAtCaret.h"
 #include "platform/DocumentHost.h"
 #include "platform/PlusMemo.h"
 #include "platform/Ui.h"
@@ -159,8 +160,17 @@ void TPagePropDialog::showValues(const BodyValues& values) {
 }
 
 void TPagePropDialog::Execute() {
-    if (!host_.ActiveMemo())
+    TPlusMemo* memo = host_.ActiveMemo();
+    if (!memo)
         return;
+    const documents::TagProblem problem = bodyTagProblem(memo->Lines.Text());
+    if (problem != documents::TagProblem::None) {
+        host_.ui().MessageBox(
+            host_.Window(), kMessageTitle,
+            documents::tagProblemText(problem, QStringLiteral("The document's <body> tag")),
+            MsgIcon::Warning, mbOK, mbOK);
+        return;
+    }
     FormShow();
     host_.ui().ExecDialog(*this);
     FormClose();
@@ -193,8 +203,7 @@ void TPagePropDialog::BtnCloseClick() {
 void TPagePropDialog::BtnInsertClick() {
     TPlusMemo* memo = host_.ActiveMemo();
     if (memo) {
-        const QString old = memo->Lines.Text();
-        QString text = writeBodyValues(old, Values());
+        QString text = writeBodyValues(memo->Lines.Text(), Values());
         // The chosen character set: the document's bytes are read in its code page from now on.
         const int index = CBDocEncode->findText(CBDocEncode->currentText(), Qt::MatchExactly);
         TextFormat format = memo->FileFormat();
@@ -203,10 +212,11 @@ void TPagePropDialog::BtnInsertClick() {
             if (!format.utf8)
                 text = reinterpretText(text, format.codePage, codePage).value_or(text);
             format.codePage = codePage;
-            memo->SetFileFormat(format);
+            // One undo step takes back both the text and the code page.
+            memo->EditWithFileFormat(format, [&] { documents::writeChangedText(*memo, text); });
+        } else {
+            documents::writeChangedText(*memo, text); // one undo step, the caret kept
         }
-        if (text != old)
-            memo->Lines.SetText(text); // one undo step for the whole change
     }
     accept();
 }

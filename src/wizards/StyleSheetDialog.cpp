@@ -1,6 +1,7 @@
 #include "wizards/StyleSheetDialog.h"
 
 #include "dialogs/HelpFile.h"
+#include "documents/TagAtCaret.h"
 #include "platform/DocumentHost.h"
 #include "platform/PlusMemo.h"
 #include "platform/TextFile.h"
@@ -913,10 +914,7 @@ void TStyleSheetDialog::BtnInsertClick() {
                           MsgIcon::Warning, mbOK, mbOK);
             return;
         }
-        const QString text = page->Lines.Text();
-        const QString changed = addRuleToHtmlPage(text, rule);
-        if (changed != text)
-            page->Lines.SetText(changed);
+        documents::writeChangedText(*page, addRuleToHtmlPage(page->Lines.Text(), rule));
         promptAgain(RBNewAddHTML);
     } else if (RBAddRemote->isChecked()) {
         if (!page || !isStyleSheetCaption(host_.ActiveCaption())) {
@@ -925,7 +923,7 @@ void TStyleSheetDialog::BtnInsertClick() {
                           MsgIcon::Warning, mbOK, mbOK);
             return;
         }
-        page->Lines.SetText(appendRule(page->Lines.Text(), rule));
+        documents::writeChangedText(*page, appendRule(page->Lines.Text(), rule));
         promptAgain(RBAddRemote);
     } else {
         memo->Lines.SetText(RBNewRemote->isChecked() ? rule : appendRule(memo->Lines.Text(), rule));

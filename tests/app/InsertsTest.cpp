@@ -153,6 +153,87 @@ TEST_F(InsertsTest, OptimizerReadsCountsAndWritesWithoutBlockingTheWindow) {
     EXPECT_EQ(d.Keywords->toPlainText(), "") << "closing empties the boxes";
 }
 
+namespace {
+
+// A page with "|" where the caret stands: the text and the caret position.
+std::pair<QString, int> withCaret(const char* marked) {
+    QString text = QString::fromUtf8(marked);
+    const int caret = int(text.indexOf(u'|'));
+    text.remove(caret, 1);
+    return {text, caret};
+}
+
+struct OptimizerCase {
+    const char* name;
+    const char* page; // "|" marks the caret
+    inserts::MetaSection section;
+    const char* typed;   // nullptr: the box as read
+    const char* written; // "|" marks the caret
+    const char* message = "";
+};
+
+class OptimizerPages : public InsertsTest, public testing::WithParamInterface<OptimizerCase> {};
+
+} // namespace
+
+// The dialog stays open after each Insert; the caret stays where it was.
+TEST_P(OptimizerPages, InsertWritesOnlyTheSectionsText) {
+    const OptimizerCase& c = GetParam();
+    const auto [page, caret] = withCaret(c.page);
+    TPlusMemo* memo = open(page.toUtf8());
+    memo->SetSelStart(caret);
+    form->Action("InserrtMetaTags")->trigger();
+    TMetaDialog& d = *form->MetaDialog;
+    QPlainTextEdit* box = c.section == inserts::msTitle         ? d.Title
+                          : c.section == inserts::msDescription ? d.Description
+                                                                : d.Keywords;
+    QPushButton* insert = c.section == inserts::msTitle         ? d.BtnTitle
+                          : c.section == inserts::msDescription ? d.BtnDesc
+                                                                : d.BtnKey;
+    if (c.typed)
+        box->setPlainText(QString::fromUtf8(c.typed));
+    ui.answers.push_back(mbOK);
+    insert->click();
+    const auto [written, writtenCaret] = withCaret(c.written);
+    EXPECT_EQ(memo->Lines.Text(), written);
+    EXPECT_EQ(memo->SelStart(), writtenCaret);
+    const auto messages = ui.callsOf("MessageBox");
+    EXPECT_EQ(messages.isEmpty() ? QString() : messages[0].text, QString::fromUtf8(c.message));
+    EXPECT_TRUE(d.isVisible());
+    d.BtnClose->click();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, OptimizerPages,
+    testing::Values(
+        OptimizerCase{"XhtmlDescriptionUnchanged",
+                      "<head><meta name=\"description\" content=\"Old\" />\r\n"
+                      "<link rel=\"stylesheet\" href=\"a.css\">\r\n</head><p>|x",
+                      inserts::msDescription, nullptr,
+                      "<head><meta name=\"description\" content=\"Old\" />\r\n"
+                      "<link rel=\"stylesheet\" href=\"a.css\">\r\n</head><p>|x"},
+        OptimizerCase{"XhtmlDescriptionKeepsTheNextTag",
+                      "<head><meta name=\"description\" content=\"Old\" />\r\n"
+                      "<link rel=\"stylesheet\" href=\"a.css\">\r\n</head><p>|x",
+                      inserts::msDescription, "Newer",
+                      "<head><meta name=\"description\" content=\"Newer\" />\r\n"
+                      "<link rel=\"stylesheet\" href=\"a.css\">\r\n</head><p>|x"},
+        OptimizerCase{"AnyOrderUpdatedInPlace", "<head><meta content='a' name='keywords'>|</head>",
+                      inserts::msKeywords, "b, c",
+                      "<head><meta content='b, c' name='keywords'>|</head>"},
+        OptimizerCase{"TypedQuoteCannotEndTheTag", "<head><meta name=description content=\"x\">|",
+                      inserts::msDescription, "say \"hi\"",
+                      "<head><meta name=description content='say \"hi\"'>|"},
+        OptimizerCase{"UnclosedTitleOnOneLine",
+                      "<html><head><title>Old<meta charset=utf-8></head><body>|x</body></html>",
+                      inserts::msTitle, "New",
+                      "<html><head><title>New</title><meta charset=utf-8></head><body>|x</body>"
+                      "</html>"},
+        OptimizerCase{"PageWithoutHeadIsTold", "<body>|x</body>", inserts::msTitle, "T",
+                      "<body>|x</body>",
+                      "This page has no <head> tag, so the title cannot be added."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(InsertsTest, QuickEditOnATitleOpensTheOptimizerModally) {
     TPlusMemo* memo = open("<head><title>Home</title></head>");
     memo->SetSelStart(8);

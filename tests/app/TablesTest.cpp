@@ -2,7 +2,9 @@
 
 #include "platform/PlusMemo.h"
 #include "tables/TDTag.h"
+#include "tables/TRTag.h"
 #include "tables/TableDialog.h"
+#include "tables/TableTag.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -111,12 +113,77 @@ TEST_F(TablesTest, QuickEditOpensTheCellEditorAndWritesBackAsOneUndoStep) {
     form->Action("pQuickEdit")->trigger();
     EXPECT_EQ(shown, "50/Percent/2/Right/none");
     EXPECT_EQ(memo->Lines.Text(),
-              "<tr><TD WIDTH=\"50%\" COLSPAN=\"2\" ALIGN=\"RIGHT\" onclick=\"go()\">x</td>");
+              "<tr><TD WIDTH=\"50%\" COLSPAN=\"2\" ALIGN=\"right\" onclick=\"go()\">x</td>");
     EXPECT_FALSE(form->Action("pQuickEdit")->isEnabled());
     EXPECT_EQ(memo->Separators(), separators); // double clicks select words as before
     memo->Undo();
     EXPECT_EQ(memo->Lines.Text(),
               "<tr><td width=\"50%\" colspan=2 align=right onclick=\"go()\">x</td>");
+}
+
+// A page with "|" where the caret stands: the text and the caret position.
+std::pair<QString, int> withCaret(const char* marked) {
+    QString text = QString::fromUtf8(marked);
+    const int caret = int(text.indexOf(u'|'));
+    text.remove(caret, 1);
+    return {text, caret};
+}
+
+struct QuickEditCase {
+    const char* name;
+    const char* page;    // "|" marks the caret
+    const char* updated; // after "Update" with nothing changed; "|" marks the caret
+};
+
+class QuickEditPages : public TablesTest, public testing::WithParamInterface<QuickEditCase> {};
+
+// Whichever editor Quick Edit opens, "Update" with nothing changed rewrites only names and the
+// quoting of its own attributes, and the caret stays where it was.
+TEST_P(QuickEditPages, UnchangedUpdateChangesOnlyNamesAndQuoting) {
+    const auto [page, caret] = withCaret(GetParam().page);
+    TPlusMemo* memo = open(page.toUtf8(), caret);
+    form->PopupMenuEditorPopup();
+    ASSERT_TRUE(form->Action("pQuickEdit")->isEnabled());
+    ui.dialogs.push_back([](QDialog& dialog) {
+        auto* update = dialog.findChild<QPushButton*>(QStringLiteral("BtnUpdate"));
+        if (!update)
+            update = dialog.findChild<QPushButton*>(QStringLiteral("BtnUpdateTable"));
+        update->click();
+        return dialog.result();
+    });
+    form->Action("pQuickEdit")->trigger();
+    const auto [updated, updatedCaret] = withCaret(GetParam().updated);
+    EXPECT_EQ(memo->Lines.Text(), updated);
+    EXPECT_EQ(memo->SelStart(), updatedCaret);
+    EXPECT_TRUE(ui.callsOf("MessageBox").isEmpty());
+}
+
+const QuickEditCase kQuickEditCases[] = {
+    {"PhpReusingTheQuote", "<tr><td class=\"<?php echo $row[\"cls\"]; ?>\" wid|th=5>x</td>",
+     "<tr><TD CLASS=\"<?php echo $row[\"cls\"]; ?>\" WID|TH=\"5\">x</td>"},
+    {"PhpInSingleQuotes", "<td class='<?php echo $a['x'] ?>'|>",
+     "<TD CLASS='<?php echo $a['x'] ?>'|>"},
+    {"BareBorderKept", "<table bor|der width=100>", "<TABLE BOR|DER WIDTH=\"100\">"},
+    {"RowInsideAValueIsTheTable", "<table summary=\"a<tr|\" width=5>",
+     "<TABLE summary=\"a<tr|\" WIDTH=\"5\">"},
+    {"MultiLine", "<p>\r\n<td\r\n  align=le|ft\r\n  nowrap>",
+     "<p>\r\n<TD\r\n  ALIGN=\"l|eft\"\r\n  nowrap>"},
+    {"Xhtml", "<tr align=center| />", "<TR ALIGN=\"cente|r\" />"},
+};
+INSTANTIATE_TEST_SUITE_P(Pages, QuickEditPages, testing::ValuesIn(kQuickEditCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TablesTest, QuickEditRefusesATagItCannotReadAndSaysWhy) {
+    const auto [page, caret] = withCaret("<td| class=\"<?php echo $c \">x</td>");
+    TPlusMemo* memo = open(page.toUtf8(), caret);
+    form->PopupMenuEditorPopup();
+    ui.answers.push_back(mbOK);
+    form->Action("pQuickEdit")->trigger();
+    EXPECT_TRUE(ui.callsOf("ExecDialog").isEmpty());
+    const auto messages = ui.callsOf("MessageBox");
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].text.contains("server block")) << messages[0].text.toStdString();
+    EXPECT_EQ(memo->Lines.Text(), page);
 }
 
 } // namespace

@@ -57,9 +57,8 @@ TEST_F(PagePropertiesTest, ShowsTheFirstBodyTagAndWritesItBackAsOneUndoStep) {
         d.EditBgColor->clear();
         d.BtnInsert->click();
     });
-    EXPECT_EQ(memo->Lines.Text(),
-              "<html>\r\n<BODY text=\"#000080\" topmargin=\"0\" onload=\"go()\">"
-              "\r\n<p>x</p>\r\n</BODY>");
+    EXPECT_EQ(memo->Lines.Text(), "<html>\r\n<BODY text='#000080' onload=\"go()\" topmargin=\"0\">"
+                                  "\r\n<p>x</p>\r\n</BODY>");
     memo->Undo();
     EXPECT_EQ(memo->Lines.Text(), QString::fromLatin1(page));
     EXPECT_TRUE(form->PagePropDialog->EditTextColor->text().isEmpty()) << "fields clear on close";
@@ -140,6 +139,82 @@ TEST_F(PagePropertiesTest, CharacterSetReadsTheDocumentInItsCodePage) {
     EXPECT_EQ(testsupport::readBytes(dir.filePath("page.html")), "<body>\xCF\xF0\xE8");
 }
 
+TEST_F(PagePropertiesTest, OneUndoTakesBackTheTextAndTheCodePage) {
+    TPlusMemo* memo = open("<body>\xCF\xF0\xE8");
+    const QByteArray codePage = memo->FileFormat().codePage;
+    run([](TPagePropDialog& d) {
+        d.CBDocEncode->setCurrentText("RUSSIAN_CHARSET");
+        d.BtnInsert->click();
+    });
+    ASSERT_EQ(memo->FileFormat().codePage, "windows-1251");
+    memo->Undo();
+    EXPECT_EQ(memo->Lines.Text(), QString::fromUtf8("<body>Ïðè"));
+    EXPECT_EQ(memo->FileFormat().codePage, codePage);
+    form->FileSave1Click();
+    EXPECT_EQ(testsupport::readBytes(dir.filePath("page.html")), "<body>\xCF\xF0\xE8");
+    memo->Redo();
+    EXPECT_EQ(memo->Lines.Text(), QString::fromUtf8("<body>При"));
+    EXPECT_EQ(memo->FileFormat().codePage, "windows-1251");
+}
+
+namespace {
+
+// A page with "|" where the caret stands: the text and the caret position.
+std::pair<QString, int> withCaret(const char* marked) {
+    QString text = QString::fromUtf8(marked);
+    const int caret = int(text.indexOf(u'|'));
+    text.remove(caret, 1);
+    return {text, caret};
+}
+
+struct BodyPageCase {
+    const char* name;
+    const char* page;     // "|" marks the caret
+    const char* inserted; // after "Insert" with nothing changed; "|" marks the caret
+};
+
+class PagePropertiesPages : public PagePropertiesTest,
+                            public testing::WithParamInterface<BodyPageCase> {};
+
+} // namespace
+
+TEST_P(PagePropertiesPages, UnchangedInsertChangesOnlyNamesAndQuoting) {
+    const auto [page, caret] = withCaret(GetParam().page);
+    TPlusMemo* memo = open(page.toUtf8());
+    memo->SetSelStart(caret);
+    run([](TPagePropDialog& d) { d.BtnInsert->click(); });
+    const auto [inserted, insertedCaret] = withCaret(GetParam().inserted);
+    EXPECT_EQ(memo->Lines.Text(), inserted);
+    EXPECT_EQ(memo->SelStart(), insertedCaret);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, PagePropertiesPages,
+    testing::Values(BodyPageCase{"PhpAsABareValue", "<body bgcolor=<?php echo $c ?>>\r\n<p>a|b</p>",
+                                 "<body bgcolor=\"<?php echo $c ?>\">\r\n<p>a|b</p>"},
+                    BodyPageCase{"PhpReusingTheQuote", "<body bgcolor=\"<?= $x[\"c\"] ?>\">|",
+                                 "<body bgcolor=\"<?= $x[\"c\"] ?>\">|"},
+                    BodyPageCase{"CaretOnTheTag", "<BODY onload=\"init()\" BGC|OLOR='#fff'>x",
+                                 "<BODY onload=\"init()\" bgc|olor='#fff'>x"},
+                    BodyPageCase{"CaretBeforeTheTag", "<ti|tle>t</title><BODY>x",
+                                 "<ti|tle>t</title><body>x"},
+                    BodyPageCase{"XhtmlAndLines", "<body\r\n  text=red\r\n  class=\"a\" />|",
+                                 "<body\r\n  text=\"red\"\r\n  class=\"a\" />|"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PagePropertiesTest, ABodyTagItCannotReadIsRefusedWithTheReason) {
+    const QByteArray page = "<body text=\"a>\r\n<p>x</p>";
+    TPlusMemo* memo = open(page);
+    ui.answers.push_back(mbOK);
+    form->Action("InsertPageProperties")->trigger();
+    EXPECT_TRUE(ui.callsOf("ExecDialog").isEmpty());
+    const auto messages = ui.callsOf("MessageBox");
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0].text, "The document's <body> tag has a quoted value that is never "
+                                "closed, so it cannot be edited here.");
+    EXPECT_EQ(memo->Lines.Text(), QString::fromLatin1(page));
+}
+
 TEST_F(PagePropertiesTest, QuickEditOnABodyTagOpensTheDialog) {
     TPlusMemo* memo = open("<p></p><body text=\"a\">");
     memo->SetSelStart(12);
@@ -183,6 +258,7 @@ TEST_F(StyleWizardTest, OpensOnlyWithADocument) {
 
 TEST_F(StyleWizardTest, RuleGoesIntoTheHeadOfTheOpenPageAndTheWizardPromptsAgain) {
     TPlusMemo* memo = open("<html><head></head><body></body></html>", "page.html");
+    memo->SetSelStart(25);
     turnTo(w->TabSheetApp);
     EXPECT_FALSE(w->RBNewAddHTML->isEnabled());
     w->CBActivateFonts->click();
@@ -191,6 +267,7 @@ TEST_F(StyleWizardTest, RuleGoesIntoTheHeadOfTheOpenPageAndTheWizardPromptsAgain
     EXPECT_EQ(memo->Lines.Text(),
               "<html><head><style type=\"text/css\">\r\n<!--\r\n\t.NewClass { font-family: "
               "Arial; font-size:8px; }\r\n-->\r\n</style>\r\n</head><body></body></html>");
+    EXPECT_EQ(memo->SelStart(), memo->Lines.Text().indexOf("</body>")) << "the caret stays put";
     EXPECT_TRUE(w->RBNewAddHTML->isChecked());
     EXPECT_TRUE(w->RBNewAddHTML->isEnabled());
     EXPECT_EQ(w->PageControl->currentWidget(), w->TabSheetApp);
@@ -220,11 +297,13 @@ TEST_F(StyleWizardTest, OptionsNeedAPageOfTheirKind) {
 
 TEST_F(StyleWizardTest, OptionThreeAppendsToTheOpenStyleSheet) {
     TPlusMemo* memo = open("P { }", "site.css");
+    memo->SetSelStart(2);
     w->RBAddRemote->setChecked(true);
     turnTo(w->TabSheetAlign);
     w->CBHorizAlign->click();
     w->BtnInsert->click();
     EXPECT_EQ(memo->Lines.Text(), "P { }\r\n.NewClass { text-align: left; }");
+    EXPECT_EQ(memo->SelStart(), 2) << "the caret stays put";
     EXPECT_TRUE(w->RBAddRemote->isChecked());
 }
 

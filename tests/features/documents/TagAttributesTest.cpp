@@ -3,8 +3,9 @@
 #include <gtest/gtest.h>
 
 using documents::attributeValue;
-using documents::EditedAttribute;
-using documents::rebuiltTag;
+using documents::ManagedAttribute;
+using documents::rewrittenTag;
+using documents::TagProblem;
 
 namespace {
 
@@ -41,7 +42,18 @@ const ValueCase kValueCases[] = {
     {"td nowrap", "nowrap", ""},
     {"td nowrap align=left", "align", "left"},
     {"td onclick=\"a=1\" b=2", "b", "2"},
-    {"td title=\"unclosed", "title", "unclosed"},
+    {"td title=\"unclosed", "title", nullptr}, // a tag that cannot be read has no values
+    {"td class=\"<?php echo $row[\"cls\"]; ?>\" width=5", "class", "<?php echo $row[\"cls\"]; ?>"},
+    {"td class=\"<?php echo $row[\"cls\"]; ?>\" width=5", "width", "5"},
+    {"td class='<?php echo $a['x'] ?>' id=k", "class", "<?php echo $a['x'] ?>"},
+    {"body bgcolor=<?php echo $c ?> text=x", "bgcolor", "<?php echo $c ?>"},
+    {"body bgcolor=<?php echo $c ?> text=x", "text", "x"},
+    {"td <?php if ($on) echo 'class=\"on\"'; ?> width=3", "width", "3"},
+    {"td title=\"<% =\"a>b\" %>\" align=left", "align", "left"},
+    {"td title=\"<?php echo '?>' ?>\" align=left", "align", "left"},
+    {"td title=\"<?php /* ?> */ echo 1 ?>\" align=left", "align", "left"},
+    {"td width=<?=$w?>%", "width", "<?=$w?>%"},
+    {"td\r\n  class=\"a\"\r\n  align=left", "align", "left"},
     {"td align=", "align", ""},
     {"br /", "br", nullptr},
     {"td align=left align=right", "align", "left"},
@@ -57,39 +69,104 @@ TEST(TagAttributesTest, ParsesTheTagNameAndAClosingSlash) {
     EXPECT_TRUE(tag.selfClosing);
 }
 
-TEST(TagAttributesTest, PieceQuotesSoTheValueSurvives) {
+struct ScanCase {
+    const char* name;
+    const char* text; // from "<" on
+    TagProblem problem;
+    const char* tagText; // what lies between "<" and the ">" that ends the tag
+};
+
+class ScanTagTest : public testing::TestWithParam<ScanCase> {};
+
+TEST_P(ScanTagTest, EndsAtTheRightBracketOrSaysWhy) {
+    const QString text = QString::fromUtf8(GetParam().text);
+    const documents::ParsedTag tag = documents::scanTag(text, 0);
+    EXPECT_EQ(tag.problem, GetParam().problem);
+    if (tag.problem == TagProblem::None) {
+        EXPECT_EQ(text.mid(1, tag.length), QString::fromUtf8(GetParam().tagText));
+        EXPECT_EQ(text[tag.length + 1], u'>');
+    }
+}
+
+const ScanCase kScanCases[] = {
+    {"Plain", "<td width=10>x", TagProblem::None, "td width=10"},
+    {"BracketInAQuotedValue", "<td onclick=\"if (a > b) go()\">x", TagProblem::None,
+     "td onclick=\"if (a > b) go()\""},
+    {"PhpReusingTheQuote", "<td class=\"<?php echo $row[\"cls\"]; ?>\">x", TagProblem::None,
+     "td class=\"<?php echo $row[\"cls\"]; ?>\""},
+    {"PhpAsABareValue", "<body bgcolor=<?php echo $c ?>>x", TagProblem::None,
+     "body bgcolor=<?php echo $c ?>"},
+    {"PhpBetweenAttributes", "<td <?php echo $on ? 'a=\"1\">' : '' ?> b=2>", TagProblem::None,
+     "td <?php echo $on ? 'a=\"1\">' : '' ?> b=2"},
+    {"AspBlock", "<td class=\"<%= c(\"x\") %>\">", TagProblem::None,
+     "td class=\"<%= c(\"x\") %>\""},
+    {"XhtmlSlash", "<br />", TagProblem::None, "br /"},
+    {"MultiLine", "<td\r\n  align=left\r\n>", TagProblem::None, "td\r\n  align=left\r\n"},
+    {"LessThanInAValue", "<table summary=\"a<tr\" width=5>", TagProblem::None,
+     "table summary=\"a<tr\" width=5"},
+    {"NeverClosed", "<td width=10", TagProblem::Unclosed, ""},
+    {"NextTagFirst", "<td width=10 <p>", TagProblem::Unclosed, ""},
+    {"QuoteNeverClosed", "<td title=\"abc>def", TagProblem::UnclosedQuote, ""},
+    {"ServerBlockNeverEnds", "<td class=\"<?php echo $c \">x", TagProblem::UnclosedServerBlock, ""},
+    {"PhpStringHoldingTheEnd", "<td class=\"<?php echo \"?>\"", TagProblem::UnclosedServerBlock,
+     ""},
+};
+INSTANTIATE_TEST_SUITE_P(Tags, ScanTagTest, testing::ValuesIn(kScanCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TagAttributesTest, QuotedValueSurvives) {
     using documents::attributePiece;
+    using documents::quotedValue;
     EXPECT_EQ(attributePiece(QStringLiteral("WIDTH"), QStringLiteral("90%")),
               QStringLiteral(" WIDTH=\"90%\""));
     EXPECT_EQ(attributePiece(QStringLiteral("title"), QStringLiteral("say \"hi\"")),
               QStringLiteral(" title='say \"hi\"'"));
     EXPECT_EQ(attributePiece(QStringLiteral("title"), QStringLiteral("it's \"x\"")),
               QStringLiteral(" title=\"it's &quot;x&quot;\""));
+    // A server block's own quotes need nothing: the block is read whole.
+    EXPECT_EQ(quotedValue(QStringLiteral("<?= $a[\"b\"] ?>")),
+              QStringLiteral("\"<?= $a[\"b\"] ?>\""));
+    EXPECT_EQ(quotedValue(QStringLiteral("<?= $a['b'] ?>"), u'\''),
+              QStringLiteral("'<?= $a['b'] ?>'"));
 }
 
-struct RebuildCase {
+struct RewriteCase {
+    const char* name;
     const char* tagText;
     const char* expected;
 };
 
-class RebuiltTagTest : public testing::TestWithParam<RebuildCase> {};
+class RewrittenTagTest : public testing::TestWithParam<RewriteCase> {};
 
-// The editor writes WIDTH and ALIGN (empty align: left out); everything else stays as written.
-TEST_P(RebuiltTagTest, KeepsWhatTheEditorDoesNotWrite) {
-    const QList<EditedAttribute> edited{{QStringLiteral("WIDTH"), QStringLiteral("50%")},
-                                        {QStringLiteral("ALIGN"), QString()}};
-    EXPECT_EQ(rebuiltTag(QString::fromUtf8(GetParam().tagText), QStringLiteral("TD"), edited),
+// The editor manages WIDTH (changed to 50%), ALIGN (left as read) and CLASS (emptied).
+TEST_P(RewrittenTagTest, ChangesOnlyWhatTheEditorManages) {
+    const QList<ManagedAttribute> managed{{QStringLiteral("WIDTH"), QStringLiteral("50%")},
+                                          {QStringLiteral("ALIGN"), std::nullopt},
+                                          {QStringLiteral("CLASS"), QString()}};
+    EXPECT_EQ(rewrittenTag(QString::fromUtf8(GetParam().tagText), QStringLiteral("TD"), managed),
               QString::fromUtf8(GetParam().expected));
 }
 
-const RebuildCase kRebuildCases[] = {
-    {"td", "TD WIDTH=\"50%\""},
-    {"td width=10 align=left", "TD WIDTH=\"50%\""},
-    {"td bgcolor='#fff' width=10 nowrap", "TD WIDTH=\"50%\" bgcolor='#fff' nowrap"},
-    {"td valign=top data-x=\"a b\" onclick=\"go(1)\"",
-     "TD WIDTH=\"50%\" valign=top data-x=\"a b\" onclick=\"go(1)\""},
-    {"TD Width=\"1\" ID=k /", "TD WIDTH=\"50%\" ID=k /"},
+const RewriteCase kRewriteCases[] = {
+    {"AddsWhatIsMissing", "td", "TD WIDTH=\"50%\""},
+    {"InPlace", "td align=left width=10", "TD ALIGN=\"left\" WIDTH=\"50%\""},
+    {"UnmanagedKeptAsWritten", "td bgcolor='#fff' width=10 nowrap",
+     "TD bgcolor='#fff' WIDTH=\"50%\" nowrap"},
+    {"QuoteKept", "td width='1' Align='x'", "TD WIDTH='50%' ALIGN='x'"},
+    {"BareManagedKept", "td align nowrap", "TD ALIGN nowrap WIDTH=\"50%\""},
+    {"BareChangedGetsAValue", "td width nowrap", "TD WIDTH=\"50%\" nowrap"},
+    {"EmptiedRemovedWithItsBlanks", "td class=\"a\"\r\n  width=1", "TD\r\n  WIDTH=\"50%\""},
+    {"SlashStaysLast", "TD Width=\"1\" ID=k /", "TD WIDTH=\"50%\" ID=k /"},
+    {"AddedBeforeTheSlash", "td id=k /", "TD id=k WIDTH=\"50%\" /"},
+    {"SpacingKept", "td  id = k\talign = \"c\"", "TD  id = k\tALIGN = \"c\" WIDTH=\"50%\""},
+    {"ServerBlocksKept", "td <?php if ($x) echo 'id=\"a\"'; ?> class=\"<?= $c[\"k\"] ?>\"",
+     "TD <?php if ($x) echo 'id=\"a\"'; ?> WIDTH=\"50%\""},
+    {"OnlyTheFirstOfAName", "td align=a align=b", "TD ALIGN=\"a\" align=b WIDTH=\"50%\""},
+    // A bare "=" at the end would take an attribute added after it for its value.
+    {"DanglingEqualsStaysLast", "td x=", "TD WIDTH=\"50%\" x="},
+    {"DanglingEqualsRemoved", "td class=", "TD WIDTH=\"50%\""},
 };
-INSTANTIATE_TEST_SUITE_P(Tags, RebuiltTagTest, testing::ValuesIn(kRebuildCases));
+INSTANTIATE_TEST_SUITE_P(Tags, RewrittenTagTest, testing::ValuesIn(kRewriteCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

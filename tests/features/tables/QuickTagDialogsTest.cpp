@@ -46,7 +46,7 @@ TEST_F(QuickTagDialogsTest, TableTagShowsTheTagAndKeepsWhatItDoesNotShow) {
         &TTableTag::BtnUpdateTable);
     EXPECT_EQ(shown, "90/Percent/1//Center");
     EXPECT_EQ(text(),
-              "<p>\r\n<TABLE WIDTH=\"90%\" BORDER=\"1\" ALIGN=\"CENTER\" bgcolor=\"#FFFFFF\">");
+              "<p>\r\n<TABLE WIDTH=\"90%\" BORDER=\"1\" bgcolor=\"#FFFFFF\" ALIGN=\"center\">");
     // Closing empties the fields and lists.
     EXPECT_TRUE(editor.EditTableWidth->text().isEmpty());
     EXPECT_EQ(editor.CBEditAlign->count(), 0);
@@ -110,14 +110,16 @@ TEST_F(QuickTagDialogsTest, LowerCaseSettingAndTheRowExample) {
     EXPECT_EQ(text(), "<tr align=\"center\" valign=\"middle\">");
 }
 
-TEST_F(QuickTagDialogsTest, ATagCutByAScriptIsRefusedWithTheReason) {
+TEST_F(QuickTagDialogsTest, ATagWithAnUnendedServerBlockIsRefusedWithTheReason) {
     TTDTag editor(host);
-    host.SetTextWithCaret(QStringLiteral("<td| onclick=\"if (a > b) go()\">"));
+    host.SetTextWithCaret(QStringLiteral("<td| class=\"<?php echo $c \">\r\n<p>x</p>"));
     editor.Execute();
     EXPECT_TRUE(host.scripted.callsOf("ExecDialog").isEmpty());
     ASSERT_EQ(host.scripted.callsOf("MessageBox").size(), 1);
-    EXPECT_TRUE(host.scripted.callsOf("MessageBox")[0].text.contains("script"));
-    EXPECT_EQ(text(), "<td onclick=\"if (a > b) go()\">");
+    EXPECT_EQ(host.scripted.callsOf("MessageBox")[0].text,
+              "This tag holds a server block (<?...?> or <%...%>) that never ends, so it cannot "
+              "be edited here.");
+    EXPECT_EQ(text(), "<td class=\"<?php echo $c \">\r\n<p>x</p>");
 }
 
 TEST_F(QuickTagDialogsTest, AnotherTagAtTheCaretIsNotRewritten) {

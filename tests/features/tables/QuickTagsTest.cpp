@@ -21,12 +21,16 @@ TEST_P(TableTagTest, UpdateWithUnchangedFieldsLosesNothing) {
 
 const UnchangedCase kTableCases[] = {
     {"table width=\"90%\" border=1 bgcolor=\"#FFFFFF\" align=\"center\"",
-     "TABLE WIDTH=\"90%\" BORDER=\"1\" ALIGN=\"CENTER\" bgcolor=\"#FFFFFF\""},
+     "TABLE WIDTH=\"90%\" BORDER=\"1\" bgcolor=\"#FFFFFF\" ALIGN=\"center\""},
     {"table border=0 cellpadding=3", "TABLE BORDER=\"0\" CELLPADDING=\"3\""},
     {"TABLE WIDTH=\"100%\" ALIGN=\"LEFT\"", "TABLE WIDTH=\"100%\" ALIGN=\"LEFT\""},
-    {"table class='wide 50%' width=50", "TABLE WIDTH=\"50\" CLASS=\"wide 50%\""},
+    {"table class='wide 50%' width=50", "TABLE CLASS='wide 50%' WIDTH=\"50\""},
     {"table align=justify id=t1 data-x=\"a b\"", "TABLE ALIGN=\"justify\" id=t1 data-x=\"a b\""},
     {"table", "TABLE"},
+    // A managed attribute written bare keeps its place (the page kept its border).
+    {"table border width=100", "TABLE BORDER WIDTH=\"100\""},
+    {"table\r\n  width=\"<?php echo $w ?>\"\r\n  border=1 /",
+     "TABLE\r\n  WIDTH=\"<?php echo $w ?>\"\r\n  BORDER=\"1\" /"},
 };
 INSTANTIATE_TEST_SUITE_P(Tags, TableTagTest, testing::ValuesIn(kTableCases));
 
@@ -47,7 +51,7 @@ TEST(QuickTagsTest, LowerCaseSettingWritesSmallLetters) {
     const QString tag = QStringLiteral("TABLE WIDTH=\"50\"");
     EXPECT_EQ(tableTagText(tag, readTableTag(tag), false), "table width=\"50\"");
     EXPECT_EQ(rowTagText(u"TR ALIGN=\"CENTER\"", {"center", "middle"}, false),
-              "tr align=\"center\" valign=\"middle\"");
+              "tr align=\"CENTER\" valign=\"middle\"");
 }
 
 class RowTagTest : public testing::TestWithParam<UnchangedCase> {};
@@ -58,11 +62,11 @@ TEST_P(RowTagTest, UpdateWithUnchangedFieldsLosesNothing) {
 }
 
 const UnchangedCase kRowCases[] = {
-    {"tr align=\"center\"", "TR ALIGN=\"CENTER\""},
+    {"tr align=\"center\"", "TR ALIGN=\"center\""},
     {"tr", "TR"},
-    {"tr valign=top align=left", "TR ALIGN=\"LEFT\" VALIGN=\"TOP\""},
-    {"tr valign='bottom'", "TR VALIGN=\"BOTTOM\""},
-    {"tr bgcolor=\"#EEEEEE\" align=\"right\"", "TR ALIGN=\"RIGHT\" bgcolor=\"#EEEEEE\""},
+    {"tr valign=top align=left", "TR VALIGN=\"top\" ALIGN=\"left\""},
+    {"tr valign='bottom'", "TR VALIGN='bottom'"},
+    {"tr bgcolor=\"#EEEEEE\" align=\"right\"", "TR bgcolor=\"#EEEEEE\" ALIGN=\"right\""},
     {"tr onclick=\"go('a b')\" class=odd", "TR onclick=\"go('a b')\" class=odd"},
 };
 INSTANTIATE_TEST_SUITE_P(Tags, RowTagTest, testing::ValuesIn(kRowCases));
@@ -75,11 +79,18 @@ TEST_P(CellTagTest, UpdateWithUnchangedFieldsLosesNothing) {
 }
 
 const UnchangedCase kCellCases[] = {
-    {"td width=\"50%\" colspan=2 align=right", "TD WIDTH=\"50%\" COLSPAN=\"2\" ALIGN=\"RIGHT\""},
+    {"td width=\"50%\" colspan=2 align=right", "TD WIDTH=\"50%\" COLSPAN=\"2\" ALIGN=\"right\""},
     {"td height=\"10%\"", "TD HEIGHT=\"10%\""},
-    {"td valign=\"top\" align=\"center\"", "TD ALIGN=\"CENTER\" VALIGN=\"TOP\""},
+    {"td valign=\"top\" align=\"center\"", "TD VALIGN=\"top\" ALIGN=\"center\""},
     {"TD ALIGN=\"LEFT\"", "TD ALIGN=\"LEFT\""},
     {"td rowspan=3 nowrap id=c1", "TD ROWSPAN=\"3\" nowrap id=c1"},
+    // Server code inside a value that reuses its quote, and what follows it, stay as written.
+    {"td class=\"<?php echo $row[\"cls\"]; ?>\"", "TD CLASS=\"<?php echo $row[\"cls\"]; ?>\""},
+    {"td class='<?php echo $a['x'] ?>'", "TD CLASS='<?php echo $a['x'] ?>'"},
+    {"td class=\"<?php echo $r[\"c\"]; ?>\" width=5",
+     "TD CLASS=\"<?php echo $r[\"c\"]; ?>\" WIDTH=\"5\""},
+    {"td <?php if ($odd) echo 'class=\"odd\"'; ?> width=5",
+     "TD <?php if ($odd) echo 'class=\"odd\"'; ?> WIDTH=\"5\""},
 };
 INSTANTIATE_TEST_SUITE_P(Tags, CellTagTest, testing::ValuesIn(kCellCases));
 
@@ -106,6 +117,23 @@ const AlignCase kAlignCases[] = {
     {"td align=\"justify\"", -1, 0},
 };
 INSTANTIATE_TEST_SUITE_P(Tags, CellAlignmentTest, testing::ValuesIn(kAlignCases));
+
+TEST(QuickTagsTest, AChangedFieldChangesOnlyItsOwnAttribute) {
+    const QString cell = QStringLiteral("td class=\"<?php echo $r[\"c\"]; ?>\" width=5 nowrap");
+    CellTagFields fields = readCellTag(cell);
+    fields.width.width = "7";
+    EXPECT_EQ(cellTagText(cell, fields, false),
+              "td class=\"<?php echo $r[\"c\"]; ?>\" width=\"7\" nowrap");
+    fields.align = "center";
+    EXPECT_EQ(cellTagText(cell, fields, true),
+              "TD CLASS=\"<?php echo $r[\"c\"]; ?>\" WIDTH=\"7\" nowrap ALIGN=\"CENTER\"");
+    const QString table = QStringLiteral("table border width=100");
+    TableTagFields tableFields = readTableTag(table);
+    tableFields.border = "2";
+    EXPECT_EQ(tableTagText(table, tableFields, true), "TABLE BORDER=\"2\" WIDTH=\"100\"");
+    tableFields.width.width.clear();
+    EXPECT_EQ(tableTagText(table, tableFields, true), "TABLE BORDER=\"2\"");
+}
 
 TEST(QuickTagsTest, WidthAndUnit) {
     EXPECT_EQ(widthText({"50", "Pixel"}), "50");

@@ -36,10 +36,18 @@ const CaptureCase kCaptureCases[] = {
     {"<td title=\"it's\" cl|ass=a>", CapturedTag::Found, "td title=\"it's\" class=a"},
     {"<td| title='a \"b\"'>", CapturedTag::Found, "td title='a \"b\"'"},
     {"<td width=10>|", CapturedTag::NoTag, ""},
-    {"<t|d onclick=\"if (a > b) go()\">", CapturedTag::CutShort, ""},
-    {"<td| class=\"<?php echo $c ?>\">", CapturedTag::CutShort, ""},
+    {"<t|d onclick=\"if (a > b) go()\">", CapturedTag::Found, "td onclick=\"if (a > b) go()\""},
+    {"<td| class=\"<?php echo $c ?>\">", CapturedTag::Found, "td class=\"<?php echo $c ?>\""},
+    {"<td class=\"<?php echo $row[\"cls\"]; ?>\" wi|dth=5>x", CapturedTag::Found,
+     "td class=\"<?php echo $row[\"cls\"]; ?>\" width=5"},
+    {"<td class=\"<?php echo $|c ?>\">", CapturedTag::Found, "td class=\"<?php echo $c ?>\""},
+    {"<body bgcolor=<?php echo $c ?>|>", CapturedTag::Found, "body bgcolor=<?php echo $c ?>"},
+    // A "<" inside a quoted value belongs to the tag around it.
+    {"<table summary=\"a<tr|\" width=5>", CapturedTag::Found, "table summary=\"a<tr\" width=5"},
     {"<td| width=10", CapturedTag::Unclosed, ""},
-    {"<td| width=10 <p>", CapturedTag::CutShort, ""},
+    {"<td| width=10 <p>", CapturedTag::Unclosed, ""},
+    {"<td| title=\"abc", CapturedTag::UnclosedQuote, ""},
+    {"<td| class=\"<?php echo $c \">", CapturedTag::UnclosedServerBlock, ""},
 };
 INSTANTIATE_TEST_SUITE_P(Texts, TagAtTest, testing::ValuesIn(kCaptureCases));
 

@@ -35,14 +35,14 @@ TEST(BodyTagRead, OnlyTheFirstBodyTagByItsWholeName) {
     EXPECT_EQ(readBodyValues("<p text=\"a\">")[baText], "");
 }
 
-TEST(BodyTagWrite, FixedOrderInLowerCaseWhateverWasFilledFirst) {
+TEST(BodyTagWrite, NewAttributesFollowInTheirFixedOrderInLowerCase) {
     BodyValues values;
     values[baMarginHeight] = "4";
     values[baLink] = "#0000FF";
     values[baBackground] = "/img/sky.png";
     values[baBgColor] = "#FFFFFF";
     EXPECT_EQ(writeBodyValues("<BODY TEXT=\"red\" LINK=\"old\">x", values),
-              "<BODY bgcolor=\"#FFFFFF\" background=\"/img/sky.png\" link=\"#0000FF\" "
+              "<BODY link=\"#0000FF\" bgcolor=\"#FFFFFF\" background=\"/img/sky.png\" "
               "marginheight=\"4\">x");
 }
 
@@ -52,10 +52,12 @@ TEST(BodyTagWrite, AttributeLessTagGetsItsNameInLowerCase) {
     EXPECT_EQ(writeBodyValues("<BODY>", BodyValues{}), "<body>");
 }
 
-TEST(BodyTagWrite, UnmanagedAttributesAreKeptAfterTheManagedOnes) {
-    EXPECT_EQ(writeBodyValues("<body onload=\"go(1>0)\" bgcolor=#fff class='main' text=\"x\">",
-                              only(baText, "#000000")),
-              "<body text=\"#000000\" onload=\"go(1>0)\" class='main'>");
+TEST(BodyTagWrite, AChangedFieldChangesOnlyItsOwnAttribute) {
+    const QString page = "<body onload=\"go(1>0)\" bgcolor=#fff class='main' text='x'>";
+    BodyValues values = readBodyValues(page);
+    values[baText] = "#000000";
+    EXPECT_EQ(writeBodyValues(page, values),
+              "<body onload=\"go(1>0)\" bgcolor=\"#fff\" class='main' text='#000000'>");
 }
 
 TEST(BodyTagWrite, EmptiedFieldsRemoveTheirAttributes) {
@@ -74,11 +76,59 @@ TEST(BodyTagWrite, NothingOutsideTheFirstTagChanges) {
     EXPECT_EQ(writeBodyValues("<p>no body</p>", only(baText, "b")), "<p>no body</p>");
 }
 
-TEST(BodyTagWrite, UnclosedTagLosesNothingAfterIt) {
-    EXPECT_EQ(writeBodyValues("<body bgcolor=\"#fff\"\r\n<p>text</p>", only(baText, "b")),
-              "<body text=\"b\"\r\n<p>text</p>");
-    EXPECT_EQ(writeBodyValues("<body text=\"a\"", only(baText, "b")), "<body text=\"b\"");
+struct UnreadableCase {
+    const char* name;
+    const char* page;
+    documents::TagProblem problem;
+};
+
+class BodyTagRefused : public testing::TestWithParam<UnreadableCase> {};
+
+TEST_P(BodyTagRefused, IsNamedAndLeftAsItWas) {
+    const QString page = QString::fromUtf8(GetParam().page);
+    EXPECT_EQ(bodyTagProblem(page), GetParam().problem);
+    EXPECT_EQ(writeBodyValues(page, only(baText, "b")), page);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, BodyTagRefused,
+    testing::Values(UnreadableCase{"NoClosingBracket", "<body bgcolor=\"#fff\"\r\n<p>text</p>",
+                                   documents::TagProblem::Unclosed},
+                    UnreadableCase{"AtTheEnd", "<body text=\"a\"", documents::TagProblem::Unclosed},
+                    UnreadableCase{"QuoteNeverClosed", "<body text=\"a>\r\n<p>x</p>",
+                                   documents::TagProblem::UnclosedQuote},
+                    UnreadableCase{"ServerBlockNeverEnds",
+                                   "<body bgcolor=<?php echo $c >\r\n<p>x</p>",
+                                   documents::TagProblem::UnclosedServerBlock}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct UnchangedCase {
+    const char* name;
+    const char* page;
+    const char* written; // after "Insert" with every field as read
+};
+
+class BodyTagUnchanged : public testing::TestWithParam<UnchangedCase> {};
+
+TEST_P(BodyTagUnchanged, InsertRewritesOnlyNamesAndQuoting) {
+    const QString page = QString::fromUtf8(GetParam().page);
+    EXPECT_EQ(writeBodyValues(page, readBodyValues(page)), QString::fromUtf8(GetParam().written));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, BodyTagUnchanged,
+    testing::Values(
+        UnchangedCase{"PhpAsABareValue", "<body bgcolor=<?php echo $c ?>>x",
+                      "<body bgcolor=\"<?php echo $c ?>\">x"},
+        UnchangedCase{"PhpReusingTheQuote", "<body bgcolor=\"<?= $x[\"c\"] ?>\" text=red>",
+                      "<body bgcolor=\"<?= $x[\"c\"] ?>\" text=\"red\">"},
+        UnchangedCase{"UnmanagedKeptInPlace", "<BODY onload=\"init()\" BGCOLOR='#fff' class=main>",
+                      "<BODY onload=\"init()\" bgcolor='#fff' class=main>"},
+        UnchangedCase{"MultiLine", "<body\r\n  leftmargin=0\r\n  onload=\"a<b\">",
+                      "<body\r\n  leftmargin=\"0\"\r\n  onload=\"a<b\">"},
+        UnchangedCase{"BareManagedAttributeKept", "<body topmargin />", "<body topmargin />"},
+        UnchangedCase{"NoAttributes", "<BODY>", "<body>"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PictureRoute, NewDocumentGetsAFileUrlForDriveC) {
     EXPECT_EQ(pictureRoute("C:\\Pics\\a.png", 2, "/x/Untitled-1.html"), "file:///C|/Pics/a.png");
