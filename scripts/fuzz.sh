@@ -3,14 +3,14 @@
 # starting from the seed corpus in fuzz/corpus/<target>. Findings are written to build-fuzz/findings/.
 #
 #   bash scripts/fuzz.sh [seconds] [target...]    targets: ini decode html php tagcase quickedit htmlview
-#                                                 htmlshapes
+#                                                 htmlshapes tagrewrite
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
 seconds=${1:-60}
 shift || true
 targets=("$@")
-((${#targets[@]})) || targets=(ini decode html php tagcase quickedit htmlview htmlshapes)
+((${#targets[@]})) || targets=(ini decode html php tagcase quickedit htmlview htmlshapes tagrewrite)
 
 KV_PACKAGES+=(clang)
 kv_install_packages
