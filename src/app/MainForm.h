@@ -40,6 +40,7 @@ class TPhpHighlighter;
 class TPrefDialog;
 class TPlusGutter;
 class TPagePropDialog;
+class TPlusLines;
 class TPlusMemo;
 class TReplaceDialog;
 class TSpecialCharsPanel;
@@ -51,9 +52,14 @@ class TTabSheet;
 class TTDTag;
 class TTRTag;
 class Ui;
+class IoResult;
 namespace insertion {
 enum class TagCommand;
 }
+namespace journal {
+class Keeper;
+struct Identity;
+} // namespace journal
 
 // A hidden edit box of the main window: a text and a tag that carry values between handlers.
 struct THiddenEdit {
@@ -84,6 +90,9 @@ public:
     void FormShow(const QStringList& arguments);
     // Files dropped from the desktop's file manager.
     void OpenDroppedFiles(const QList<QUrl>& urls);
+    // Keeps a journal of every changed document in the session's folder, and offers at start
+    // those of runs that did not end properly.
+    void StartJournal(const QString& sessionFolder);
     // A hand-over from a second start: an open-file request opens its path.
     void WMCopyData(quint32 dwData, const QByteArray& bytes);
 
@@ -353,6 +362,11 @@ private:
     void showPath(const QString& path);
     void useTextToolbar(bool text);
     void removeTab(TTabSheet* sheet);
+    // A new tab for `path` whose editor gets its text from `load`; nullptr when that fails.
+    TTabSheet* openTab(const QString& path, const std::function<IoResult(TPlusLines&)>& load);
+    void watchForJournal(TPlusMemo* memo);
+    void recoverJournals();
+    bool openRecovered(const journal::Identity& identity, const QByteArray& text);
     void enterNoDocumentState();
     QWidget* buildSynchroPane(QWidget* parent);
     void placeSynchroPane(bool top);
@@ -412,6 +426,7 @@ private:
     bool followCodeWhenLoaded_ = false;
     int saveFilterIndex_ = 1;
     QWidget* BlankPanel_ = nullptr;
+    journal::Keeper* journal_ = nullptr; // none while journals are not kept (tests)
     // The colour dialog starts with red, then with the colour chosen last.
     TColor lastColor_ = clRed;
 };

@@ -44,12 +44,17 @@ QIcon tabImage(int index) {
 } // namespace
 
 TTabSheet* TMainForm::IniMemo(const QString& path) {
+    if (!QFileInfo(path).isFile())
+        return nullptr;
+    return openTab(path, [&path](TPlusLines& lines) { return lines.LoadFromFile(path); });
+}
+
+TTabSheet* TMainForm::openTab(const QString& path,
+                              const std::function<IoResult(TPlusLines&)>& load) {
     TIniFile ini(settingsPath_);
     const documents::EditorSettings settings = documents::readEditorSettings(ini);
 
     const QString pendingCaption = Editcaptitle.Text;
-    if (!QFileInfo(path).isFile())
-        return nullptr;
 
     auto* sheet = new TTabSheet(PageControl1);
     if (pendingCaption.isEmpty()) {
@@ -98,7 +103,7 @@ TTabSheet* TMainForm::IniMemo(const QString& path) {
 
     connect(memo, &TPlusMemo::OnDblClick, this, &TMainForm::memoDblClick);
     connect(memo, &TPlusMemo::OnClick, this, &TMainForm::memoClick);
-    if (const IoResult loaded = memo->Lines.LoadFromFile(path); !loaded) {
+    if (const IoResult loaded = load(memo->Lines); !loaded) {
         // A file that exists but cannot be read leaves no empty tab behind.
         removeTab(sheet);
         ui_.MessageBox(this, kMessageTitle, loaded.message(), MsgIcon::Warning, mbOK, mbOK);
@@ -108,6 +113,7 @@ TTabSheet* TMainForm::IniMemo(const QString& path) {
     memo->SetModified(false);
     connect(memo, &TPlusMemo::OnChange, this, &TMainForm::memoChange);
     connect(memo, &TPlusMemo::OnSelMove, this, &TMainForm::memoSelMove);
+    watchForJournal(memo);
 
     gutter->SetPlusMemo(memo);
     {

@@ -3,6 +3,7 @@
 
 #include "app/TabSheet.h"
 #include "documents/FileDialogs.h"
+#include "journal/JournalKeeper.h"
 #include "platform/HtmlViewer.h"
 #include "platform/IniFile.h"
 #include "platform/PlusMemo.h"
@@ -76,6 +77,8 @@ bool TMainForm::writeDocument(TPlusMemo* memo, const QString& path) {
         return false;
     }
     memo->SetModified(false);
+    if (journal_)
+        journal_->saved(memo);
     if (TTabSheet* page = pageOf(memo))
         page->SetImageIndex(0);
     return true;
@@ -199,6 +202,8 @@ bool TMainForm::ClosePage(TTabSheet* page) {
         QDir(QFileInfo(page->Hint()).absolutePath()).filePath(documents::kPreviewFileName);
     if (!page->Hint().isEmpty() && QFile::exists(preview))
         QFile::remove(preview);
+    if (journal_)
+        journal_->closed(page->Memo());
     RemovePage(page);
     return true;
 }

@@ -97,6 +97,7 @@ void TMainForm::FormShow(const QStringList& arguments) {
         if (arguments.size() > 1)
             openNamedFile(arguments.at(1));
     }
+    recoverJournals();
     if (PageCount() == 0) {
         enterNoDocumentState();
         if (!introNoShow)

@@ -1,5 +1,6 @@
 #include "app/MainForm.h"
 #include "app/SingleInstance.h"
+#include "journal/JournalKeeper.h"
 #include "platform/HelpViewer.h"
 #include "platform/HtmlPageBuilder.h"
 #include "platform/QtUi.h"
@@ -65,6 +66,7 @@ int main(int argc, char** argv) {
         instance.release();
         QTimer::singleShot(0, qApp, &endWhenNothingIsAsked);
     });
+    form.StartJournal(journal::sessionFolder(app::instanceName()));
     form.FormShow(arguments);
     if (handOverUnanswered)
         form.SetStatusText(app::kHandOverUnanswered);

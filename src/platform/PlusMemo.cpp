@@ -786,6 +786,11 @@ IoResult TPlusLines::LoadFromFile(const QString& path) {
     return {};
 }
 
+void TPlusLines::Load(const LoadedText& text) {
+    memo_.format_ = text.format;
+    memo_.loadUtf8(text.utf8Crlf);
+}
+
 IoResult TPlusLines::SaveToFile(const QString& path) const {
     // The buffer is handed over in place; nothing edits it while the file is written.
     const auto* data =

@@ -25,6 +25,8 @@ public:
     // Replaces the content with the file's text; the undo history is emptied and Modified cleared.
     // Fails with the reason when the file cannot be read (the content is then unchanged).
     IoResult LoadFromFile(const QString& path);
+    // Replaces the content with a text held in memory, as a load from a file does.
+    void Load(const LoadedText& text);
     // Writes the content in the format it was loaded in, atomically; fails with the reason.
     IoResult SaveToFile(const QString& path) const;
 

@@ -1,0 +1,58 @@
+// The journal of changed documents: what the window tells it, and recovery at start.
+#include "app/MainForm.h"
+
+#include "app/TabSheet.h"
+#include "journal/JournalKeeper.h"
+#include "journal/RecoveryCommands.h"
+#include "platform/IoResult.h"
+#include "platform/PlusMemo.h"
+#include "platform/Ui.h"
+
+#include <QLabel>
+#include <QStatusBar>
+
+void TMainForm::StartJournal(const QString& sessionFolder) {
+    journal_ = new journal::Keeper(sessionFolder, this);
+    if (!journal_->active())
+        SetStatusText(QStringLiteral("Unsaved changes are not journalled: ") + journal_->problem());
+    for (int i = 0; i < PageCount(); ++i)
+        watchForJournal(GetPageMemo(Page(i)));
+}
+
+void TMainForm::watchForJournal(TPlusMemo* memo) {
+    if (!journal_ || !memo)
+        return;
+    journal_->watch(*memo, [this, memo] {
+        const TTabSheet* page = pageOf(memo);
+        return journal::Identity{page ? page->Caption() : QString(),
+                                 page ? page->Hint() : QString(), memo->Tag(), memo->FileFormat()};
+    });
+}
+
+void TMainForm::recoverJournals() {
+    if (journal_)
+        journal::offerRecovery(*this, *journal_,
+                               [this](const journal::Identity& identity, const QByteArray& text) {
+                                   return openRecovered(identity, text);
+                               });
+}
+
+bool TMainForm::openRecovered(const journal::Identity& identity, const QByteArray& text) {
+    Editcaptitle.Text = identity.caption;
+    TTabSheet* page = openTab(identity.path, [&](TPlusLines& lines) {
+        lines.Load(LoadedText{text, identity.format});
+        return IoResult();
+    });
+    Editcaptitle.Text.clear();
+    if (!page)
+        return false;
+    page->SetHint(identity.path);
+    showPath(identity.path);
+    TPlusMemo* memo = page->Memo();
+    memo->SetTag(identity.origin);
+    // Changed and not saved: the file on disk is as it was until the user saves.
+    memo->SetModified(true);
+    page->SetImageIndex(1);
+    // The recovered text has its journal in this run before the old one goes.
+    return journal_->keepNow(memo);
+}
