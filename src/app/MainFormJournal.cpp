@@ -38,6 +38,10 @@ void TMainForm::recoverJournals() {
 }
 
 bool TMainForm::openRecovered(const journal::Identity& identity, const QByteArray& text) {
+    // The file reopened at start without the changes gives way to the recovered document.
+    for (int i = PageCount() - 1; i >= 0; --i)
+        if (Page(i)->Hint() == identity.path && !Page(i)->Memo()->Modified())
+            RemovePage(Page(i));
     Editcaptitle.Text = identity.caption;
     TTabSheet* page = openTab(identity.path, [&](TPlusLines& lines) {
         lines.Load(LoadedText{text, identity.format});

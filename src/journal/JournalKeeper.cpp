@@ -66,8 +66,11 @@ Keeper::Keeper(QString sessionFolder, QObject* parent)
         problem_ = QStringLiteral("Cannot make the folder \"%1\"").arg(runFolder_);
         return;
     }
-    QFile::setPermissions(sessionFolder_,
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    // What the user typed is theirs alone.
+    for (const QString& folder :
+         {QFileInfo(sessionFolder_).absolutePath(), sessionFolder_, runFolder_})
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                          QFileDevice::ExeOwner);
     // Held while the program runs (and freed by the system however it ends), so a later start
     // tells a live run's journals from those of a run that is gone.
     const QByteArray lock = QFile::encodeName(QDir(runFolder_).filePath(kLockName));
