@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QTest>
 
 #include <memory>
 
@@ -96,7 +97,8 @@ TEST_F(JournalTest, RecoveredDocumentOpensChangedAndTheFileStaysAsItWas) {
 
     // Saving writes the recovered text and ends its journal.
     form->FileSave1Click();
-    EXPECT_EQ(testsupport::readBytes(page), "<p>saved</p>\r\ntyped ü");
+    // In the file's own encoding.
+    EXPECT_EQ(testsupport::readBytes(page), "<p>saved</p>\r\ntyped \xfc");
     EXPECT_TRUE(ownJournalOfActive().isEmpty());
 }
 
@@ -163,14 +165,14 @@ TEST_F(JournalTest, TypingKeepsAJournalThatSaveAndCloseWithoutSavingRemove) {
     form->IniMemo(page);
     form->ActiveMemo()->SetSelText("x");
     EXPECT_TRUE(ownJournalOfActive().isEmpty()); // not on the keystroke
-    QTRY_FALSE_WITH_TIMEOUT(ownJournalOfActive().isEmpty(), 5000);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !ownJournalOfActive().isEmpty(); }, 5000));
     EXPECT_EQ(journal::readJournal(testsupport::readBytes(ownJournalOfActive())).text, "xabc");
 
     form->FileSave1Click();
     EXPECT_TRUE(ownJournalOfActive().isEmpty());
 
     form->ActiveMemo()->SetSelText("y");
-    QTRY_FALSE_WITH_TIMEOUT(ownJournalOfActive().isEmpty(), 5000);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !ownJournalOfActive().isEmpty(); }, 5000));
     ui.answers.push_back(mbNo);
     form->FileClose1Click();
     EXPECT_TRUE(ownJournalOfActive().isEmpty());
