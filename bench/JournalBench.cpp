@@ -59,9 +59,6 @@ void BM_Keystroke(benchmark::State& state) {
     auto memo = pageInEditor(state, journalled ? &keeper : nullptr);
     for (auto _ : state)
         QTest::keyClick(memo->viewport(), Qt::Key_X);
-    state.PauseTiming();
-    memo.reset();
-    state.ResumeTiming();
 }
 BENCHMARK(BM_Keystroke)->ArgName("journal")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
