@@ -48,8 +48,13 @@ OrphanJournals::OrphanJournals(const QString& sessionFolder, const QString& ownR
         runs_.emplace_back(run, lock);
         readRun(run);
     }
+    // In the order the documents were opened in their run, as its tabs stood.
+    const auto order = [](const Orphan& orphan) {
+        const QFileInfo info(orphan.file);
+        return std::make_pair(info.dir().dirName(), info.completeBaseName().toInt());
+    };
     std::sort(found.begin(), found.end(),
-              [](const Orphan& a, const Orphan& b) { return a.lastChange < b.lastChange; });
+              [&order](const Orphan& a, const Orphan& b) { return order(a) < order(b); });
 }
 
 OrphanJournals::~OrphanJournals() {
