@@ -75,7 +75,7 @@ void BM_FlushAfterTyping(benchmark::State& state) {
         keeper.flushAll();
     }
 }
-BENCHMARK(BM_FlushAfterTyping)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FlushAfterTyping)->Unit(benchmark::kMicrosecond)->Iterations(200);
 
 // The journal's first write for a changed 10 MiB page (and each compaction): the whole text as a
 // snapshot, on disk before it replaces the previous journal. Runs when typing pauses.
@@ -89,7 +89,7 @@ void BM_Snapshot(benchmark::State& state) {
         keeper.keepNow(memo.get());
     }
 }
-BENCHMARK(BM_Snapshot)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Snapshot)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
 // Recovering a 10 MiB document whose journal holds 20,000 typed characters: reading and checking
 // the journal, replaying the edits, and the text into an editor.
@@ -128,6 +128,6 @@ void BM_Recover(benchmark::State& state) {
         benchmark::DoNotOptimize(memo.GetTextLen());
     }
 }
-BENCHMARK(BM_Recover)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Recover)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 } // namespace
