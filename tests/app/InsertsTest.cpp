@@ -1,5 +1,6 @@
 #include "MainFormFixture.h"
 
+#include "TestSupport.h"
 #include "inserts/EntityGridPanel.h"
 #include "inserts/LinkDialog.h"
 #include "inserts/MetaDialog.h"
@@ -155,13 +156,7 @@ TEST_F(InsertsTest, OptimizerReadsCountsAndWritesWithoutBlockingTheWindow) {
 
 namespace {
 
-// A page with "|" where the caret stands: the text and the caret position.
-std::pair<QString, int> withCaret(const char* marked) {
-    QString text = QString::fromUtf8(marked);
-    const int caret = int(text.indexOf(u'|'));
-    text.remove(caret, 1);
-    return {text, caret};
-}
+using testsupport::withCaret;
 
 struct OptimizerCase {
     const char* name;

@@ -1,5 +1,6 @@
 #include "MainFormFixture.h"
 
+#include "TestSupport.h"
 #include "platform/PlusMemo.h"
 #include "tables/TDTag.h"
 #include "tables/TRTag.h"
@@ -121,13 +122,7 @@ TEST_F(TablesTest, QuickEditOpensTheCellEditorAndWritesBackAsOneUndoStep) {
               "<tr><td width=\"50%\" colspan=2 align=right onclick=\"go()\">x</td>");
 }
 
-// A page with "|" where the caret stands: the text and the caret position.
-std::pair<QString, int> withCaret(const char* marked) {
-    QString text = QString::fromUtf8(marked);
-    const int caret = int(text.indexOf(u'|'));
-    text.remove(caret, 1);
-    return {text, caret};
-}
+using testsupport::withCaret;
 
 struct QuickEditCase {
     const char* name;

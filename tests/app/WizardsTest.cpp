@@ -159,13 +159,7 @@ TEST_F(PagePropertiesTest, OneUndoTakesBackTheTextAndTheCodePage) {
 
 namespace {
 
-// A page with "|" where the caret stands: the text and the caret position.
-std::pair<QString, int> withCaret(const char* marked) {
-    QString text = QString::fromUtf8(marked);
-    const int caret = int(text.indexOf(u'|'));
-    text.remove(caret, 1);
-    return {text, caret};
-}
+using testsupport::withCaret;
 
 struct BodyPageCase {
     const char* name;

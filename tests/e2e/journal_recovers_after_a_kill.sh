@@ -6,7 +6,6 @@ set -euo pipefail
 e2e_init "${1:-}"
 
 state=$HOME/.local/state/kestrovan
-journal_holds() { grep -qaF -- "$1" "$state"/*/run-*/*.kvj 2>/dev/null; }
 
 e2e_open_page $'<p>saved</p>\r\n'
 wid=$E2E_WID
@@ -14,14 +13,14 @@ e2e_click_middle "$wid"
 e2e_key "$wid" ctrl+End
 e2e_type "$wid" "typed "
 # The first pause writes the whole text; what is typed after it is journalled edit by edit.
-e2e_wait "$E2E_TIMEOUT" "the page's journal" journal_holds "typed "
+e2e_wait "$E2E_TIMEOUT" "the page's journal" e2e_journal_holds "typed "
 e2e_type "$wid" "in the page"
 
 # File > New > HTML Page: an untitled document, made active.
 e2e_key "$wid" alt+f n Return
 e2e_key "$wid" ctrl+End
 e2e_type "$wid" "typed "
-e2e_wait "$E2E_TIMEOUT" "the new page's journal" journal_holds $'</html>\r\ntyped '
+e2e_wait "$E2E_TIMEOUT" "the new page's journal" e2e_journal_holds $'</html>\r\ntyped '
 e2e_type "$wid" "in a new page"
 
 # Flushed within two seconds of the last keystroke; then the process dies without a word.
@@ -38,8 +37,8 @@ wid=$(e2e_wait_window "$E2E_APP_PID" '^Default Caption$')
 e2e_file_is "$E2E_WORK/page.html" $'<p>saved</p>\r\n' || e2e_fail "recovering wrote page.html"
 
 # The new run journals the recovered texts at once, whole, before the old journals go.
-e2e_wait "$E2E_TIMEOUT" "the recovered page in this run's journal" journal_holds "typed in the page"
-journal_holds $'</html>\r\ntyped in a new page' || e2e_fail "the new page was not recovered whole"
+e2e_wait "$E2E_TIMEOUT" "the recovered page in this run's journal" e2e_journal_holds "typed in the page"
+e2e_journal_holds $'</html>\r\ntyped in a new page' || e2e_fail "the new page was not recovered whole"
 [[ $(ls "$state"/*/ | grep -c '^run-') == 1 ]] || e2e_fail "the old run's folder is left: $(ls "$state"/*/)"
 
 # The recovered page is a changed document of its file: Save writes the recovered text there.

@@ -9,8 +9,7 @@ e2e_open_page $'<p>saved</p>\r\n'
 wid=$E2E_WID
 e2e_click_middle "$wid"
 e2e_type "$wid" "typed"
-e2e_wait "$E2E_TIMEOUT" "the journal to hold the typing" \
-    bash -c "grep -qaF typed $state/*/run-*/*.kvj 2>/dev/null"
+e2e_wait "$E2E_TIMEOUT" "the journal to hold the typing" e2e_journal_holds typed
 kill -9 "$E2E_APP_PID"
 wait "$E2E_APP_PID" 2>/dev/null || true
 journal=$(ls "$state"/*/run-*/*.kvj)

@@ -5,15 +5,13 @@ set -euo pipefail
 . "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_init "${1:-}"
 
-state=$HOME/.local/state/kestrovan
-journal_holds() { grep -qaF -- "$1" "$state"/*/run-*/*.kvj 2>/dev/null; }
 
 e2e_open_page $'<p>saved</p>\r\n'
 wid=$E2E_WID
 e2e_click_middle "$wid"
 e2e_key "$wid" ctrl+End
 e2e_type "$wid" "typed "
-e2e_wait "$E2E_TIMEOUT" "the page's journal" journal_holds "typed "
+e2e_wait "$E2E_TIMEOUT" "the page's journal" e2e_journal_holds "typed "
 # Typed and crashed before typing pauses long enough for a flush.
 e2e_type "$wid" "just before the crash"
 sleep 0.2
@@ -27,6 +25,6 @@ dialog=$(e2e_wait_window "$E2E_APP_PID" '^Recover Unsaved Changes$')
 e2e_key "$dialog" Return
 e2e_wait_window "$E2E_APP_PID" '^Default Caption$' >/dev/null
 e2e_wait "$E2E_TIMEOUT" "the recovered text in this run's journal" \
-    journal_holds $'<p>saved</p>\r\ntyped just before the crash'
+    e2e_journal_holds $'<p>saved</p>\r\ntyped just before the crash'
 e2e_file_is "$E2E_WORK/page.html" $'<p>saved</p>\r\n' || e2e_fail "page.html changed"
 echo "journal_written_on_a_crash: ok"

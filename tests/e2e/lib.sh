@@ -156,6 +156,9 @@ e2e_wait_exit() {
 
 e2e_ended() { ! e2e_alive "$1"; }
 
+# True when a journal of the program (in this run's own state folder) holds the text.
+e2e_journal_holds() { grep -qaF -- "$1" "$HOME"/.local/state/kestrovan/*/run-*/*.kvj 2>/dev/null; }
+
 # e2e_settings TEXT: write the settings file (the executable's name with extension ".INI").
 e2e_settings() {
     local name=${E2E_APP##*/}

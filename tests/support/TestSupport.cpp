@@ -10,6 +10,13 @@
 
 namespace testsupport {
 
+std::pair<QString, int> withCaret(const char* marked) {
+    QString text = QString::fromUtf8(marked);
+    const int caret = int(text.indexOf(u'|'));
+    text.remove(caret, 1);
+    return {text, caret};
+}
+
 QByteArray readBytes(const QString& path) {
     QFile file(path);
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();

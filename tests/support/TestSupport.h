@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QString>
 
+#include <utility>
 #include <vector>
 
 // Small helpers shared by the test programs.
@@ -12,6 +13,8 @@ namespace testsupport {
 QByteArray readBytes(const QString& path);
 void writeBytes(const QString& path, const QByteArray& bytes);
 QString fixturePath(const QString& name);
+// A page with "|" where the caret stands: the text and the caret position.
+std::pair<QString, int> withCaret(const char* marked);
 
 // Makes `folder` the current folder until the end of the scope, so no test leaks it to the next.
 class CurrentFolder final {
