@@ -105,7 +105,7 @@ void BM_Recover(benchmark::State& state) {
                              loaded.utf8Crlf +
                              journal::encodeSnapshotTail(0, loaded.utf8Crlf.constData(),
                                                          std::size_t(loaded.utf8Crlf.size()));
-        char record[journal::kEditOverhead + 1];
+        char record[journal::kInsertOverhead + 1];
         std::uint64_t at = std::uint64_t(loaded.utf8Crlf.size() / 2);
         for (std::uint64_t i = 1; i <= 20000; ++i) {
             if (i % 500 == 0)

@@ -90,7 +90,7 @@ void DocumentJournal::editDone() {
         QsciScintillaBase::SCI_GETRANGEPOINTER, static_cast<unsigned long>(position), length));
     if (!text)
         return;
-    const std::size_t size = kEditOverhead + std::size_t(length);
+    const std::size_t size = kInsertOverhead + std::size_t(length);
     const CrashGuard guard(slot_);
     if (char* out = room(size)) {
         commit(encodeInsert(out, ++sequence_, std::uint64_t(position), text, std::size_t(length)));
@@ -111,7 +111,7 @@ void DocumentJournal::deleting(long position, long length) {
         return;
     }
     const CrashGuard guard(slot_);
-    char* out = room(kEditOverhead);
+    char* out = room(kDeleteSize);
     commit(encodeDelete(out, ++sequence_, std::uint64_t(position), std::uint64_t(length)));
 }
 

@@ -34,11 +34,14 @@ QByteArray encodeIdentity(const Identity& identity);
 QByteArray encodeSnapshotHead(std::uint64_t sequence, std::size_t textSize);
 QByteArray encodeSnapshotTail(std::uint64_t sequence, const char* text, std::size_t textSize);
 
-// The largest edit record: kind, length, sequence number, position, length, CRC.
-inline constexpr std::size_t kEditOverhead = 1 + 4 + 8 + 8 + 4;
-// Writes an edit record into `out` (room for kEditOverhead + `size` bytes); returns its size.
+// An insert record is kind, length, sequence number, position, the text, CRC.
+inline constexpr std::size_t kInsertOverhead = 1 + 4 + 8 + 8 + 4;
+// A delete record is kind, length, sequence number, position, deleted length, CRC.
+inline constexpr std::size_t kDeleteSize = 1 + 4 + 8 + 8 + 8 + 4;
+// Writes an insert record into `out` (room for kInsertOverhead + `size` bytes); returns its size.
 std::size_t encodeInsert(char* out, std::uint64_t sequence, std::uint64_t position,
                          const char* text, std::size_t size);
+// Writes a delete record into `out` (room for kDeleteSize bytes); returns its size.
 std::size_t encodeDelete(char* out, std::uint64_t sequence, std::uint64_t position,
                          std::uint64_t length);
 

@@ -4,7 +4,8 @@
 set -euo pipefail
 . "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_init "${1:-}"
-
+# Under AddressSanitizer its own report would end the program with code 1 after ours has run.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}handle_segv=0"
 
 e2e_open_page $'<p>saved</p>\r\n'
 wid=$E2E_WID

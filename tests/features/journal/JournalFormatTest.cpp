@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -34,7 +35,8 @@ QByteArray snapshot(std::uint64_t sequence, const QByteArray& text) {
 }
 
 QByteArray editRecord(std::uint64_t sequence, const Edit& edit) {
-    std::vector<char> out(kEditOverhead + edit.inserted.size());
+    std::vector<char> out(edit.inserted.empty() ? kDeleteSize
+                                                : kInsertOverhead + edit.inserted.size());
     const std::size_t size = edit.inserted.empty()
                                  ? encodeDelete(out.data(), sequence, edit.position, edit.deleted)
                                  : encodeInsert(out.data(), sequence, edit.position,
@@ -58,6 +60,17 @@ TEST(JournalCrc, MatchesTheStandardCheckValue) {
     EXPECT_EQ(crc32("123456789", 9), 0xCBF43926u);
     // Chained over pieces as over the whole.
     EXPECT_EQ(crc32("6789", 4, crc32("12345", 5)), 0xCBF43926u);
+}
+
+// The journal reserves exactly these sizes in its buffer before encoding.
+TEST(JournalRecord, FillsExactlyTheRoomReservedForIt) {
+    std::array<char, kDeleteSize + 16> out{};
+    out.fill('#');
+    EXPECT_EQ(encodeDelete(out.data(), 7, 100, 5), kDeleteSize);
+    EXPECT_EQ(out[kDeleteSize], '#');
+    out.fill('#');
+    EXPECT_EQ(encodeInsert(out.data(), 7, 100, "abc", 3), kInsertOverhead + 3);
+    EXPECT_EQ(out[kInsertOverhead + 3], '#');
 }
 
 TEST(JournalRead, KeepsTheIdentity) {
