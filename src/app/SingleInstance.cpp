@@ -125,6 +125,12 @@ void SingleInstance::readFrom(QLocalSocket* socket) {
     while (std::optional<CopyData> message = takeCopyData(buffer)) {
         socket->write(kTaken);
         socket->flush();
+        // A start that gave up waiting (this instance was stopped) has closed its end and opened
+        // the file in its own window: opening it here too would make two editors of one file.
+        if (socket->state() != QLocalSocket::ConnectedState) {
+            buffer.clear();
+            break;
+        }
         emit copyDataReceived(message->dwData, message->bytes);
         socket->write(kHandled);
         socket->flush();

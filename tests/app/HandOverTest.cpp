@@ -96,6 +96,21 @@ TEST_F(HandOverTest, AnInstanceThatTakesNoMessageIsNotWaitedFor) {
     EXPECT_FALSE(app::SingleInstance::send(name, {app::kOpenFileRequest, "x"}, 300));
 }
 
+// The running instance was stopped past the second start's patience: once it runs again, it
+// leaves alone the file that the second start has opened itself.
+TEST_F(HandOverTest, AMessageWhoseSenderGaveUpIsNotOpened) {
+    const QString path = makeFile("page.html");
+    {
+        QLocalSocket socket;
+        socket.connectToServer(app::instanceName());
+        ASSERT_TRUE(socket.waitForConnected(5000));
+        socket.write(app::encodeCopyData({app::kOpenFileRequest, QFile::encodeName(path)}));
+        ASSERT_TRUE(socket.waitForBytesWritten(5000));
+    } // closed before this instance's event loop read it
+    QTest::qWait(200);
+    EXPECT_EQ(form->PageCount(), 0);
+}
+
 // Once its window has closed, an instance lets the next start be the first at once, whatever
 // the process still has to finish.
 TEST_F(HandOverTest, AReleasedInstanceLetsTheNextStartBeTheFirst) {
