@@ -20,7 +20,7 @@ void showInBrowser(DocumentHost& host, Browser browser) {
     TextFormat format = memo->FileFormat();
     format.lineBreak = LineBreak::CrLf;
     const QByteArray bytes = encodeText(previewText(memo->Lines.Text(), browser).toUtf8(), format);
-    if (const IoResult written = writePreviewFile(file, bytes); !written) {
+    if (const IoResult written = writePreviewFile(file, bytes, host.ActivePath()); !written) {
         host.ui().MessageBox(host.Window(), kMessageTitle,
                              QStringLiteral("Cannot write the preview file \"%1\": %2")
                                  .arg(QDir::toNativeSeparators(file), written.message()),

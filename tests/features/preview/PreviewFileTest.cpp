@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 class PreviewFileTest : public ::testing::Test {
@@ -54,6 +56,36 @@ TEST_F(PreviewFileTest, ANameHeldByAFolderIsLeftAlone) {
     EXPECT_FALSE(preview::writePreviewFile(path(), "x"));
     EXPECT_TRUE(QFileInfo(path()).isDir());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{});
+}
+
+} // namespace
+
+namespace {
+
+mode_t modeOf(const QString& path) {
+    struct stat info {};
+    EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0);
+    return info.st_mode & 07777;
+}
+
+TEST_F(PreviewFileTest, TakesTheDocumentsPermissions) {
+    const QString document = dir.filePath(QStringLiteral("page.html"));
+    for (const mode_t mode : {0600, 0640, 0666}) {
+        testsupport::writeBytes(document, "<p>");
+        ASSERT_EQ(::chmod(QFile::encodeName(document).constData(), mode), 0);
+        ASSERT_TRUE(preview::writePreviewFile(path(), "<p>", document));
+        EXPECT_EQ(modeOf(path()), mode);
+    }
+}
+
+TEST_F(PreviewFileTest, AnUntitledDocumentsPreviewFollowsTheUmask) {
+    const mode_t before = ::umask(027);
+    const IoResult written =
+        preview::writePreviewFile(path(), "<p>", dir.filePath(QStringLiteral("Untitled-1.html")));
+    ::umask(before);
+    ASSERT_TRUE(written);
+    EXPECT_EQ(modeOf(path()), 0640u);
+    expectOnlyPreviewFile();
 }
 
 } // namespace
