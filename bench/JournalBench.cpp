@@ -124,7 +124,7 @@ void BM_Recover(benchmark::State& state) {
         const journal::ReadJournal read = journal::readJournal(bytes);
         if (read.error != journal::ReadError::None)
             state.SkipWithError("the journal does not read back");
-        memo.Lines.Load(LoadedText{read.text, read.identity.format});
+        memo.Lines.Load(LoadedText{read.text, read.identity.format, {}});
         benchmark::DoNotOptimize(memo.GetTextLen());
     }
 }

@@ -44,7 +44,7 @@ bool TMainForm::openRecovered(const journal::Identity& identity, const QByteArra
             RemovePage(Page(i));
     Editcaptitle.Text = identity.caption;
     TTabSheet* page = openTab(identity.path, [&](TPlusLines& lines) {
-        lines.Load(LoadedText{text, identity.format});
+        lines.Load(LoadedText{text, identity.format, {}});
         return IoResult();
     });
     Editcaptitle.Text.clear();

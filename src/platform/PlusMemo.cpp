@@ -3,6 +3,7 @@
 #include "platform/HighlighterAdapter.h"
 #include "platform/Highlighters.h"
 #include "platform/PlusMemoAccessible.h"
+#include "platform/PlusMemoLineBreaks.h"
 #include "platform/WrapScrollBar.h"
 #include "platform/WrappedCaretMoves.h"
 
@@ -78,11 +79,12 @@ TPlusMemo::TPlusMemo(QWidget* parent) : QsciScintilla(parent), Lines(*this) {
     sci(SCI_ALLOCATELINECHARACTERINDEX, SC_LINECHARACTERINDEX_UTF16);
     sci(SCI_SETLEXER, SCLEX_CONTAINER);
     sci(SCI_SETIDLESTYLING, SC_IDLESTYLING_NONE);
-    // Only the notices sent before an edit reach us, and those undoing our own format changes.
-    // QScintilla answers every notice after an insertion by counting the characters from the
-    // start of the document and copying the inserted text, for assistive technology; on a large
-    // file that is megabytes per keystroke.
+    // Only the notices sent before an edit reach us, and our own undo steps (SC_MOD_CONTAINER):
+    // format changes, and deleted line breaks' kinds. QScintilla answers every notice after an
+    // insertion by counting the characters from the start of the document and copying the
+    // inserted text, for assistive technology; on a large file that is megabytes per keystroke.
     sci(SCI_SETMODEVENTMASK, SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE | SC_MOD_CONTAINER);
+    lineBreaks_ = std::make_unique<PlusMemoLineBreaks>(*this);
     // QScintilla keeps the layout of every line it has measured; wrapping a large file in idle
     // time would then hold hundreds of bytes per line. The shown page is all worth keeping.
     sci(SCI_SETLAYOUTCACHE, SC_CACHE_PAGE);
@@ -98,7 +100,7 @@ TPlusMemo::TPlusMemo(QWidget* parent) : QsciScintilla(parent), Lines(*this) {
             [this](int position, int type, const char* text, int length, int, int, int, int,
                    int token, int) {
                 if (type & SC_MOD_CONTAINER)
-                    onFormatUndone(type, token);
+                    onUndoStep(type, token);
                 else
                     onModified(position, type, text, length);
             });
@@ -476,11 +478,13 @@ void TPlusMemo::onModified(int position, int modificationType, const char* text,
     if (loading_ || !(modificationType & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE)))
         return;
     if (modificationType & SC_MOD_BEFOREINSERT) {
+        lineBreaks_->beforeInsert(position, length);
         PlusMemoAccessible::textInserted(this, position, text, length);
         wrapBar_->beforeInsert(position, text, length);
         if (adapter_)
             adapter_->beforeInsert(position, length);
     } else {
+        lineBreaks_->beforeDelete(position, length, modificationType);
         PlusMemoAccessible::textRemoved(this, position, length);
         wrapBar_->beforeDelete(position, length);
         if (adapter_)
@@ -507,7 +511,9 @@ void TPlusMemo::EditWithFileFormat(const TextFormat& format, const std::function
     EditBatch batch(*this);
     sci(SCI_BEGINUNDOACTION);
     formatChanges_.emplace_back(format_, format);
-    sci(SCI_ADDUNDOACTION, static_cast<unsigned long>(formatChanges_.size() - 1), 0);
+    // Negative tokens are format changes; the line breaks' steps count up from 1.
+    const long token = -static_cast<long>(formatChanges_.size());
+    sci(SCI_ADDUNDOACTION, static_cast<unsigned long>(token), 0);
     format_ = format;
     modified_ = true;
     changed_ = true;
@@ -515,14 +521,20 @@ void TPlusMemo::EditWithFileFormat(const TextFormat& format, const std::function
     sci(SCI_ENDUNDOACTION);
 }
 
-void TPlusMemo::onFormatUndone(int modificationType, int token) {
-    if (token < 0 || static_cast<size_t>(token) >= formatChanges_.size())
+void TPlusMemo::onUndoStep(int modificationType, int token) {
+    if (token > 0) {
+        lineBreaks_->undoStep(token, modificationType);
         return;
-    const auto& [before, after] = formatChanges_[static_cast<size_t>(token)];
+    }
+    const auto index = static_cast<size_t>(-static_cast<long>(token)) - 1;
+    if (token == 0 || index >= formatChanges_.size())
+        return;
+    const auto& [before, after] = formatChanges_[index];
     format_ = (modificationType & SC_PERFORMED_UNDO) ? before : after;
 }
 
 void TPlusMemo::flushChange() {
+    lineBreaks_->settle();
     if (std::exchange(changed_, false))
         emit OnChange();
 }
@@ -777,12 +789,54 @@ void TPlusMemo::loadUtf8(const QByteArray& utf8Crlf) {
 
 // ---- lines ----
 
+namespace {
+
+// Where two texts (CR LF breaks) differ, as whole lines: the bytes from `from` (a line start in
+// both) to `oldTo` of the old text became those up to `newTo` of the new one, and the breaks in
+// each part.
+struct ChangedLines {
+    long from = 0;
+    long oldTo = 0;
+    long newTo = 0;
+    long oldBreaks = 0;
+    long newBreaks = 0;
+};
+
+long lineStartBefore(QByteArrayView text, long pos) {
+    while (pos > 0 && text[pos - 1] != '\n')
+        --pos;
+    return pos;
+}
+
+ChangedLines changedLines(QByteArrayView old, QByteArrayView now) {
+    const long shorter = static_cast<long>(std::min(old.size(), now.size()));
+    long head = static_cast<long>(
+        std::mismatch(old.begin(), old.begin() + shorter, now.begin()).first - old.begin());
+    head = lineStartBefore(old, head);
+    long tail = 0; // bytes the two share at their ends, after the head
+    while (tail < shorter - head && old[old.size() - 1 - tail] == now[now.size() - 1 - tail])
+        ++tail;
+    // The shared end starts at a line start too: the first after the change.
+    ChangedLines changed{head, static_cast<long>(old.size()) - tail,
+                         static_cast<long>(now.size()) - tail, 0, 0};
+    while (changed.oldTo > head && old[changed.oldTo - 1] != '\n' && changed.oldTo < old.size()) {
+        ++changed.oldTo;
+        ++changed.newTo;
+    }
+    changed.oldBreaks = std::count(old.begin() + head, old.begin() + changed.oldTo, '\n');
+    changed.newBreaks = std::count(now.begin() + head, now.begin() + changed.newTo, '\n');
+    return changed;
+}
+
+} // namespace
+
 IoResult TPlusLines::LoadFromFile(const QString& path) {
     LoadedText loaded;
     if (IoResult read = loadTextFile(path, loaded, memo_.format_.codePage); !read)
         return read;
     memo_.format_ = loaded.format;
     memo_.loadUtf8(loaded.utf8Crlf);
+    memo_.lineBreaks_->load(loaded.otherBreaks);
     return {};
 }
 
@@ -796,7 +850,7 @@ IoResult TPlusLines::SaveToFile(const QString& path) const {
     const auto* data =
         static_cast<const char*>(memo_.SendScintillaPtrResult(Sci::SCI_GETCHARACTERPOINTER));
     const QByteArray content = QByteArray::fromRawData(data, memo_.sci(Sci::SCI_GETLENGTH));
-    return saveTextFile(path, content, memo_.format_);
+    return saveTextFile(path, content, memo_.format_, memo_.lineBreaks_->others());
 }
 
 QString TPlusLines::Text() const {
@@ -808,10 +862,29 @@ QString TPlusLines::Text() const {
 void TPlusLines::SetText(const QString& text) {
     TPlusMemo::EditBatch batch(memo_);
     TPlusMemo::WrapPause pause(memo_);
+    const QByteArray utf8 = text.toUtf8();
+    // Only the lines that differ are replaced, so the others keep their breaks; when as many
+    // lines replace them (a rewrite that keeps the lines, such as a change of tag case), each
+    // keeps its own break too.
+    const auto* data =
+        static_cast<const char*>(memo_.SendScintillaPtrResult(Sci::SCI_GETCHARACTERPOINTER));
+    const ChangedLines changed =
+        changedLines(QByteArrayView(data, memo_.sci(Sci::SCI_GETLENGTH)), utf8);
+    const long firstLine = memo_.sci(Sci::SCI_LINEFROMPOSITION, changed.from);
+    const bool sameLines = changed.oldBreaks == changed.newBreaks;
+    PlusMemoLineBreaks::Kept kept;
+    if (sameLines)
+        kept = memo_.lineBreaks_->keep(firstLine, changed.oldBreaks);
     memo_.sci(Sci::SCI_BEGINUNDOACTION);
-    memo_.replaceBytes(0, memo_.sci(Sci::SCI_GETLENGTH), text.toUtf8());
+    memo_.replaceBytes(changed.from, changed.oldTo,
+                       utf8.mid(changed.from, changed.newTo - changed.from));
+    if (sameLines)
+        memo_.lineBreaks_->putBack(kept);
     memo_.sci(Sci::SCI_ENDUNDOACTION);
     memo_.sci(Sci::SCI_SETEMPTYSELECTION, 0);
+    // Counts as an edit even when it leaves the text as it was.
+    memo_.modified_ = true;
+    memo_.changed_ = true;
 }
 
 int TPlusLines::Count() const {

@@ -9,12 +9,14 @@
 #include <Qsci/qsciscintilla.h>
 
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
 class TPlusMemo;
 class THighlighter;
 class HighlighterAdapter;
+class PlusMemoLineBreaks;
 class WrapScrollBar;
 
 // The editor's content seen as lines (CR LF between them), as the program's handlers use it.
@@ -175,7 +177,7 @@ private:
     QString text(long from, long to) const;
     void replaceBytes(long from, long to, const QByteArray& utf8);
     void onModified(int position, int modificationType, const char* text, int length);
-    void onFormatUndone(int modificationType, int token);
+    void onUndoStep(int modificationType, int token);
     void flushChange();
     void onStyleNeeded(int position);
     void checkSelMove();
@@ -199,6 +201,7 @@ private:
     bool applyKeywords_ = false;
     THighlighter* highlighter_ = nullptr;
     HighlighterAdapter* adapter_ = nullptr;
+    std::unique_ptr<PlusMemoLineBreaks> lineBreaks_;
     TextFormat format_;
     std::vector<std::pair<TextFormat, TextFormat>> formatChanges_; // before and after, by token
     int lineHeight_ = 0;

@@ -13,10 +13,12 @@
 #include <cstring>
 #include <fcntl.h>
 #include <iconv.h>
+#include <limits>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 #include <unordered_map>
 
@@ -182,13 +184,24 @@ const char* breakText(LineBreak style) {
     return "\r\n";
 }
 
-LineBreak firstLineBreak(const QByteArray& text) {
-    BreakScanner scanner(text.constData(), text.constData() + text.size());
-    int length = 0;
-    const char* at = scanner.next(length);
+LineBreak kindOf(const char* at, int length) {
     if (length == 2 || length == 0)
         return LineBreak::CrLf;
     return *at == '\n' ? LineBreak::Lf : LineBreak::Cr;
+}
+
+// The document's kind (its first break's) and the lines whose break is of another kind.
+LineBreak readLineBreaks(const QByteArray& text, OtherLineBreaks& others) {
+    BreakScanner scanner(text.constData(), text.constData() + text.size());
+    int length = 0;
+    const char* at = scanner.next(length);
+    const LineBreak first = kindOf(at, length);
+    for (qsizetype line = 1; length; ++line) {
+        at = scanner.next(length);
+        if (length && kindOf(at, length) != first)
+            others.push_back({line, kindOf(at, length)});
+    }
+    return first;
 }
 
 // ---- 8-bit code pages ----------------------------------------------------------------------
@@ -483,6 +496,104 @@ QString saveTarget(const QString& path) {
     return path;
 }
 
+// A new file of a random name beginning with "." + `base` in `folder` (its name in `name`), or -1
+// with errno set.
+int createBeside(const QByteArray& folder, const QByteArray& base, const char* suffix, mode_t mode,
+                 QByteArray& name) {
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        name = folder + '/' + '.' + base + '.' +
+               QByteArray::number(QRandomGenerator::global()->generate(), 36) + suffix;
+        fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
+    return fd;
+}
+
+// Extended attributes (user notes, access lists, labels) go over to the file that replaces their
+// file; those the user may not set are left behind.
+void copyExtendedAttributes(const QByteArray& from, int to) {
+    ssize_t size = ::listxattr(from.constData(), nullptr, 0);
+    if (size <= 0)
+        return;
+    std::vector<char> names(size_t(size) + 1);
+    size = ::listxattr(from.constData(), names.data(), names.size() - 1);
+    if (size <= 0)
+        return;
+    std::vector<char> value;
+    for (const char* name = names.data(); name < names.data() + size;
+         name += std::strlen(name) + 1) {
+        const ssize_t length = ::getxattr(from.constData(), name, nullptr, 0);
+        if (length < 0)
+            continue;
+        value.resize(size_t(length) + 1);
+        const ssize_t got = ::getxattr(from.constData(), name, value.data(), size_t(length));
+        if (got >= 0)
+            ::fsetxattr(to, name, value.data(), size_t(got), 0);
+    }
+}
+
+bool overwrite(int fd, const QByteArray& bytes) {
+    return ::lseek(fd, 0, SEEK_SET) == 0 && writeAll(fd, bytes) &&
+           ::ftruncate(fd, off_t(bytes.size())) == 0 && ::fsync(fd) == 0;
+}
+
+// Writes over the file itself. Its old content is set aside first, in a copy beside it or else in
+// the temporary folder (where a crash leaves it), and written back if the write fails.
+IoResult writeInPlace(const QString& path, const QByteArray& target, const QByteArray& folder,
+                      const QByteArray& bytes) {
+    QByteArray old;
+    if (IoResult read = readFileBytes(QFile::decodeName(target), old, nullptr,
+                                      std::numeric_limits<qint64>::max() / 2);
+        !read)
+        return IoResult::Failure(cannotWrite(path, read.message()));
+    const QByteArray base = target.mid(target.lastIndexOf('/') + 1);
+    QByteArray copy;
+    int copyFd = createBeside(folder, base, ".old", 0600, copy);
+    if (copyFd < 0)
+        copyFd = createBeside(QFile::encodeName(QDir::tempPath()), "kestrovan-" + base, ".old",
+                              0600, copy);
+    if (copyFd >= 0) {
+        const bool copied = writeAll(copyFd, old) && ::fsync(copyFd) == 0;
+        ::close(copyFd);
+        if (!copied) {
+            ::unlink(copy.constData());
+            copy.clear();
+        }
+    } else {
+        copy.clear(); // the copy in memory must do
+    }
+    const int fd = ::open(target.constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        const int e = errno;
+        if (!copy.isEmpty())
+            ::unlink(copy.constData());
+        return IoResult::Failure(cannotWrite(path, systemReason(e)));
+    }
+    if (overwrite(fd, bytes)) {
+        ::close(fd);
+        if (!copy.isEmpty())
+            ::unlink(copy.constData());
+        return {};
+    }
+    const QString reason = systemReason(errno);
+    const bool restored = overwrite(fd, old);
+    ::close(fd);
+    if (restored) {
+        if (!copy.isEmpty())
+            ::unlink(copy.constData());
+        return IoResult::Failure(
+            cannotWrite(path, reason + QStringLiteral(" Its old content was put back.")));
+    }
+    return IoResult::Failure(cannotWrite(
+        path, copy.isEmpty()
+                  ? reason + QStringLiteral(" Its old content could not be put back.")
+                  : reason + QStringLiteral(
+                                 " Its old content could not be put back; it is kept in \"%1\".")
+                                 .arg(QFile::decodeName(copy))));
+}
+
 void syncFolder(const QByteArray& folder) {
     const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
@@ -493,18 +604,28 @@ void syncFolder(const QByteArray& folder) {
 
 } // namespace
 
-QByteArray convertLineBreaks(const QByteArray& text, LineBreak style) {
-    const char* brk = breakText(style);
-    const int brkLength = int(std::strlen(brk));
+QByteArray convertLineBreaks(const QByteArray& text, LineBreak style,
+                             const OtherLineBreaks& otherBreaks) {
     const char* begin = text.constData();
     const char* end = begin + text.size();
+    // The break each line gets, walking `otherBreaks` along with the lines.
+    auto breakOf = [&, other = otherBreaks.begin(), line = qsizetype(0)]() mutable {
+        while (other != otherBreaks.end() && other->line < line)
+            ++other;
+        const bool own = other == otherBreaks.end() || other->line != line;
+        ++line;
+        return breakText(own ? style : other->kind);
+    };
 
     qsizetype size = text.size();
     bool changed = false;
     {
         BreakScanner scanner(begin, end);
+        auto breaks = breakOf;
         int length = 0;
         for (const char* at = scanner.next(length); length; at = scanner.next(length)) {
+            const char* brk = breaks();
+            const int brkLength = int(std::strlen(brk));
             if (length != brkLength || std::memcmp(at, brk, size_t(length)) != 0) {
                 changed = true;
                 size += brkLength - length;
@@ -517,9 +638,12 @@ QByteArray convertLineBreaks(const QByteArray& text, LineBreak style) {
     QByteArray out(size, Qt::Uninitialized);
     char* o = out.data();
     BreakScanner scanner(begin, end);
+    auto breaks = breakOf;
     const char* p = begin;
     int length = 0;
     for (const char* at = scanner.next(length); length; at = scanner.next(length)) {
+        const char* brk = breaks();
+        const int brkLength = int(std::strlen(brk));
         std::memcpy(o, p, size_t(at - p));
         o += at - p;
         std::memcpy(o, brk, size_t(brkLength));
@@ -553,15 +677,16 @@ LoadedText decodeText(const QByteArray& bytes, const QByteArray& codePage) {
                 codec.singleByte ? decodeSingleByte(bytes, codec) : decodeMultiByte(bytes, codec);
         }
     }
-    result.format.lineBreak = firstLineBreak(text);
+    result.format.lineBreak = readLineBreaks(text, result.otherBreaks);
     result.utf8Crlf = convertLineBreaks(text, LineBreak::CrLf);
     return result;
 }
 
-QByteArray encodeText(const QByteArray& utf8Crlf, const TextFormat& format, QString* unencodable) {
+QByteArray encodeText(const QByteArray& utf8Crlf, const TextFormat& format, QString* unencodable,
+                      const OtherLineBreaks& otherBreaks) {
     if (unencodable)
         unencodable->clear();
-    const QByteArray text = convertLineBreaks(utf8Crlf, format.lineBreak);
+    const QByteArray text = convertLineBreaks(utf8Crlf, format.lineBreak, otherBreaks);
     if (format.utf8)
         return format.bom ? QByteArray(kBom) + text : text;
     const Codec& codec = codecFor(format.codePage);
@@ -664,15 +789,24 @@ IoResult loadTextFile(const QString& path, LoadedText& out, const QByteArray& co
     return {};
 }
 
-IoResult saveTextFile(const QString& path, const QByteArray& utf8Crlf, const TextFormat& format) {
+IoResult saveTextFile(const QString& path, const QByteArray& utf8Crlf, const TextFormat& format,
+                      const OtherLineBreaks& otherBreaks) {
     QString unencodable;
-    const QByteArray bytes = encodeText(utf8Crlf, format, &unencodable);
+    const QByteArray bytes = encodeText(utf8Crlf, format, &unencodable, otherBreaks);
     if (!unencodable.isEmpty()) {
         return IoResult::Failure(
             cannotWrite(path, QStringLiteral("The character \"%1\" cannot be written in %2.")
                                   .arg(unencodable, QString::fromLatin1(format.codePage))));
     }
     return writeFileAtomically(path, bytes);
+}
+
+FileStamp fileStamp(const QString& path) {
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return {};
+    return {true, quint64(info.st_dev), quint64(info.st_ino), qint64(info.st_size),
+            qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
 }
 
 IoResult writeFileAtomically(const QString& path, const QByteArray& bytes) {
@@ -687,18 +821,16 @@ IoResult writeFileAtomically(const QString& path, const QByteArray& bytes) {
     const qsizetype slash = target.lastIndexOf('/');
     const QByteArray folder = slash < 0 ? QByteArray(".") : target.left(qMax<qsizetype>(slash, 1));
     const QByteArray base = target.mid(slash + 1);
+    // A new file under the name would split the file from its other names, and cannot be made
+    // in a folder the user may not write.
+    if (hadOld && S_ISREG(old.st_mode) &&
+        (old.st_nlink > 1 || ::access(folder.constData(), W_OK | X_OK) != 0))
+        return writeInPlace(path, target, folder, bytes);
 
     // The new file starts with the old one's permissions (or the usual ones under the umask).
     const mode_t mode = hadOld ? (old.st_mode & 07777) : 0666;
     QByteArray temporary;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temporary = folder + '/' + '.' + base + '.' +
-                    QByteArray::number(QRandomGenerator::global()->generate(), 36) + ".tmp";
-        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-        if (fd < 0 && errno != EEXIST)
-            break;
-    }
+    const int fd = createBeside(folder, base, ".tmp", mode, temporary);
     if (fd < 0) {
         return IoResult::Failure(cannotWrite(path, systemReason(errno)));
     }
@@ -708,6 +840,8 @@ IoResult writeFileAtomically(const QString& path, const QByteArray& bytes) {
             // Another owner cannot be kept by an ordinary user; the permission bits still are.
         }
         ok = ::fchmod(fd, mode) == 0;
+        if (ok)
+            copyExtendedAttributes(target, fd);
     }
     int e = ok ? 0 : errno;
     if (::close(fd) != 0 && ok) {

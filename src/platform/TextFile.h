@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <vector>
+
 // How a document's bytes are laid out on disk, so that a save writes them back the same way.
 enum class LineBreak { CrLf, Lf, Cr };
 
@@ -15,29 +17,42 @@ struct TextFormat {
     LineBreak lineBreak = LineBreak::CrLf;
 };
 
+// A line (from 0) whose break is not of the document's own kind, `TextFormat::lineBreak`.
+struct OtherLineBreak {
+    qsizetype line;
+    LineBreak kind;
+    friend bool operator==(const OtherLineBreak&, const OtherLineBreak&) = default;
+};
+// In line order.
+using OtherLineBreaks = std::vector<OtherLineBreak>;
+
 // A document as the editor holds it: UTF-8 with CR LF line breaks, and the format it came in.
 // The byte order mark is not part of the text; `format.bom` remembers it.
 struct LoadedText {
     QByteArray utf8Crlf;
     TextFormat format;
+    OtherLineBreaks otherBreaks; // each line keeps its own break
 };
 
 // Bytes that are valid UTF-8 holding a non-ASCII byte (or a BOM) are UTF-8; anything else is read
-// in `codePage`. The line break style is the first one met (CR LF when there is none); every line
-// break of the result is CR LF. Bytes that the code page leaves undefined become the characters of
-// the same number (0x81 -> U+0081), so that every byte of an 8-bit file is written back unchanged.
-// An unknown code page name reads as windows-1252.
+// in `codePage`. The document's line break kind is the first one met (CR LF when there is none);
+// the lines whose break differs are listed. Every line break of the result is CR LF. Bytes that
+// the code page leaves undefined become the characters of the same number (0x81 -> U+0081), so
+// that every byte of an 8-bit file is written back unchanged. An unknown code page name reads as
+// windows-1252.
 LoadedText decodeText(const QByteArray& bytes, const QByteArray& codePage = "windows-1252");
-// The inverse of decodeText. Characters that the code page cannot hold are reported through
-// `unencodable` (the first such character, or empty) and written as "?".
+// The inverse of decodeText: every break in the format's kind, except the lines listed in
+// `otherBreaks`. Characters that the code page cannot hold are reported through `unencodable`
+// (the first such character, or empty) and written as "?".
 QByteArray encodeText(const QByteArray& utf8Crlf, const TextFormat& format,
-                      QString* unencodable = nullptr);
+                      QString* unencodable = nullptr, const OtherLineBreaks& otherBreaks = {});
 // True when every character of the text can be written in the format's encoding.
 bool canEncode(const QString& text, const TextFormat& format);
 
-// Every line break (CR LF, CR or LF) of the text in the given style; the text itself when nothing
-// needs to change.
-QByteArray convertLineBreaks(const QByteArray& text, LineBreak style);
+// Every line break (CR LF, CR or LF) of the text in the given style, except the lines listed in
+// `otherBreaks`, which get theirs; the text itself when nothing needs to change.
+QByteArray convertLineBreaks(const QByteArray& text, LineBreak style,
+                             const OtherLineBreaks& otherBreaks = {});
 
 // The largest file read unless a caller names a smaller bound: every byte may grow to three in
 // the editor's UTF-8, which must still fit one buffer.
@@ -60,9 +75,25 @@ int openRegularFile(const QString& path, IoResult& failure, bool* missing = null
 IoResult loadTextFile(const QString& path, LoadedText& out,
                       const QByteArray& codePage = "windows-1252");
 // Replaces a file atomically (temporary file in the same folder, flushed, renamed over the old one,
-// permissions kept). On failure the old file is left whole. A text that the format cannot hold is
+// permissions, owner where permitted, and extended attributes kept). A file with other names
+// (hard links), or in a folder the user cannot write, is written in place instead, after a copy
+// of its old content is set aside (written back if the write fails). On failure the old file is
+// left whole. A text that the format cannot hold is
 // refused rather than written with characters lost (check with canEncode first).
-IoResult saveTextFile(const QString& path, const QByteArray& utf8Crlf, const TextFormat& format);
-// Writes raw bytes with the same atomic replacement. A symbolic link is followed, so the file it
+IoResult saveTextFile(const QString& path, const QByteArray& utf8Crlf, const TextFormat& format,
+                      const OtherLineBreaks& otherBreaks = {});
+// Writes raw bytes the same way. A symbolic link is followed, so the file it
 // points to is replaced and the link stays.
 IoResult writeFileAtomically(const QString& path, const QByteArray& bytes);
+
+// What a file on disk is, to notice another program changing it: its identity, size and time of
+// last change. A missing file has no stamp (`exists` false).
+struct FileStamp {
+    bool exists = false;
+    quint64 device = 0;
+    quint64 inode = 0;
+    qint64 size = 0;
+    qint64 modified = 0; // nanoseconds since the epoch
+    friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
+FileStamp fileStamp(const QString& path);

@@ -32,7 +32,7 @@ protected:
                          const QString& typed) {
         journal::Keeper gone(session());
         TPlusMemo memo;
-        memo.Lines.Load(LoadedText{text, identity.format});
+        memo.Lines.Load(LoadedText{text, identity.format, {}});
         gone.watch(memo, [identity] { return identity; });
         memo.SetSelStart(int(text.size()));
         memo.SetSelText(typed);

@@ -12,13 +12,13 @@
 
 namespace {
 
-// A folder nothing can be written into, not even by root (whom permissions do not stop).
-class UnwritableFolder final {
+// A file or folder that nothing can write, not even root (whom permissions do not stop).
+class Unwritable final {
 public:
-    explicit UnwritableFolder(QString path) : path_(std::move(path)) { set(true); }
-    ~UnwritableFolder() { set(false); }
-    UnwritableFolder(const UnwritableFolder&) = delete;
-    UnwritableFolder& operator=(const UnwritableFolder&) = delete;
+    explicit Unwritable(QString path) : path_(std::move(path)) { set(true); }
+    ~Unwritable() { set(false); }
+    Unwritable(const Unwritable&) = delete;
+    Unwritable& operator=(const Unwritable&) = delete;
 
 private:
     void set(bool locked) {
@@ -27,9 +27,9 @@ private:
                               {locked ? QStringLiteral("+i") : QStringLiteral("-i"), path_});
             return;
         }
-        QFile::setPermissions(path_, locked
-                                         ? QFile::ReadOwner | QFile::ExeOwner
-                                         : QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const QFileDevice::Permissions now = QFile::permissions(path_);
+        QFile::setPermissions(path_, locked ? now & ~QFileDevice::WriteOwner
+                                            : now | QFileDevice::WriteOwner);
     }
     QString path_;
 };
@@ -47,7 +47,9 @@ TEST_F(MainFormTest, RefusedSettingsWritesAreToldAndNothingElseIsLost) {
     ini.WriteString("SaveOpen", "one.html", one);
     ini.WriteString("SaveOpen", "two.html", two);
     const QString unableToWrite = QStringLiteral("Unable to write to ") + form->SettingsPath();
-    const UnwritableFolder locked(dir.path());
+    // A settings file that is itself writable would be written in place.
+    const Unwritable lockedFile(form->SettingsPath());
+    const Unwritable lockedFolder(dir.path());
     if (QFile(dir.filePath("probe")).open(QIODevice::WriteOnly))
         GTEST_SKIP() << "this file system cannot refuse a write";
 

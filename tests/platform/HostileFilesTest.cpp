@@ -110,7 +110,8 @@ TEST_P(HostileFiles, PageReaderSaysWhatIsWrongOrKeepsEveryByte) {
     const QString expected = QString::fromUtf8(GetParam().pageError);
     if (expected.isEmpty()) {
         ASSERT_TRUE(read) << read.message().toStdString();
-        EXPECT_FALSE(loaded.utf8Crlf.isEmpty());
+        EXPECT_EQ(encodeText(loaded.utf8Crlf, loaded.format, nullptr, loaded.otherBreaks),
+                  readBytes(file));
         return;
     }
     EXPECT_FALSE(read);

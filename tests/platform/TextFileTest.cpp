@@ -9,7 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 using testsupport::readBytes;
@@ -43,7 +46,8 @@ TEST_P(DecodeTest, ReadsIntoCrLfUtf8AndWritesTheSameBytesBack) {
     EXPECT_EQ(loaded.format.bom, c.bom);
     EXPECT_EQ(loaded.format.lineBreak, c.lineBreak);
     QString unencodable;
-    EXPECT_EQ(encodeText(loaded.utf8Crlf, loaded.format, &unencodable), c.bytes);
+    EXPECT_EQ(encodeText(loaded.utf8Crlf, loaded.format, &unencodable, loaded.otherBreaks),
+              c.bytes);
     EXPECT_TRUE(unencodable.isEmpty());
 }
 
@@ -79,6 +83,49 @@ TEST(TextFile, EveryByteOfAnEightBitFileSurvives) {
         EXPECT_FALSE(loaded.format.utf8) << codePage;
         EXPECT_EQ(encodeText(loaded.utf8Crlf, loaded.format), bytes) << codePage;
     }
+}
+
+struct MixedBreaksCase {
+    const char* name;
+    QByteArray bytes;
+    LineBreak kind; // the document's: its first break's
+    OtherLineBreaks others;
+};
+
+class MixedBreaksTest : public ::testing::TestWithParam<MixedBreaksCase> {};
+
+TEST_P(MixedBreaksTest, EachLineKeepsItsOwnBreak) {
+    const MixedBreaksCase& c = GetParam();
+    const LoadedText loaded = decodeText(c.bytes);
+    EXPECT_EQ(loaded.format.lineBreak, c.kind);
+    EXPECT_EQ(loaded.otherBreaks, c.others);
+    EXPECT_FALSE(loaded.utf8Crlf.contains("\r\r")) << "every break is CR LF in the editor";
+    EXPECT_EQ(encodeText(loaded.utf8Crlf, loaded.format, nullptr, loaded.otherBreaks), c.bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, MixedBreaksTest,
+    ::testing::Values(
+        MixedBreaksCase{"CrThenLf",
+                        "<p>a\r</p>\n<p>b</p>\n",
+                        LineBreak::Cr,
+                        {{1, LineBreak::Lf}, {2, LineBreak::Lf}}},
+        MixedBreaksCase{"CrLfWithSomeLf",
+                        "a\r\nb\nc\r\nd\n",
+                        LineBreak::CrLf,
+                        {{1, LineBreak::Lf}, {3, LineBreak::Lf}}},
+        MixedBreaksCase{
+            "LfWithACrLfAtTheEnd", "a\nb\nc\r\n", LineBreak::Lf, {{2, LineBreak::CrLf}}},
+        MixedBreaksCase{
+            "CrBeforeCrLf", "\r\r\n\n", LineBreak::Cr, {{1, LineBreak::CrLf}, {2, LineBreak::Lf}}},
+        MixedBreaksCase{"EightBit", "caf\xE9\n\x80\r\n", LineBreak::Lf, {{1, LineBreak::CrLf}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TextFile, ANewLineTakesTheFirstKind) {
+    // Lines the list does not name (a line the user added) get the document's kind.
+    EXPECT_EQ(convertLineBreaks("a\r\nnew\r\nb\r\nc", LineBreak::Lf, {{2, LineBreak::Cr}}),
+              "a\nnew\nb\rc");
+    EXPECT_EQ(convertLineBreaks("a\r\nb", LineBreak::CrLf, {{5, LineBreak::Cr}}), "a\r\nb");
 }
 
 TEST(TextFile, MixedBreaksFollowTheFirstOne) {
@@ -170,17 +217,72 @@ TEST_F(TextFileOnDisk, FailedSaveLeavesTheOldFileWhole) {
     EXPECT_EQ(readBytes(path("a.txt")), "old");
 }
 
-TEST_F(TextFileOnDisk, ReadOnlyFolderRefusesTheSave) {
+TEST_F(TextFileOnDisk, AWritableFileInAReadOnlyFolderIsWrittenInPlace) {
     if (::geteuid() == 0)
         GTEST_SKIP() << "permissions do not bind the superuser";
     writeBytes(path("a.txt"), "old");
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
-    const IoResult refused = writeFileAtomically(path("a.txt"), "new");
+    const IoResult written = writeFileAtomically(path("a.txt"), "new");
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    const QString& error = refused.message();
-    EXPECT_FALSE(refused);
-    EXPECT_TRUE(error.contains(QStringLiteral("Permission denied"))) << error.toStdString();
-    EXPECT_EQ(readBytes(path("a.txt")), "old");
+    EXPECT_TRUE(written) << written.message().toStdString();
+    EXPECT_EQ(readBytes(path("a.txt")), "new");
+}
+
+struct stat statOf(const QString& path) {
+    struct stat info {};
+    EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0);
+    return info;
+}
+
+TEST_F(TextFileOnDisk, AHardLinkedFileIsWrittenInPlace) {
+    writeBytes(path("a.txt"), "old text");
+    ASSERT_EQ(::link(QFile::encodeName(path("a.txt")).constData(),
+                     QFile::encodeName(path("b.txt")).constData()),
+              0);
+    const ino_t inode = statOf(path("a.txt")).st_ino;
+    const IoResult written = writeFileAtomically(path("a.txt"), "new");
+    ASSERT_TRUE(written) << written.message().toStdString();
+    EXPECT_EQ(readBytes(path("b.txt")), "new");
+    EXPECT_EQ(statOf(path("a.txt")).st_ino, inode);
+    EXPECT_EQ(statOf(path("a.txt")).st_nlink, 2u);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2); // no copy left
+}
+
+// A write that fails half way (here: past the largest file the process may write) puts the old
+// content back.
+TEST_F(TextFileOnDisk, AFailedWriteInPlacePutsTheOldContentBack) {
+    writeBytes(path("a.txt"), "old text");
+    ASSERT_EQ(::link(QFile::encodeName(path("a.txt")).constData(),
+                     QFile::encodeName(path("b.txt")).constData()),
+              0);
+    struct rlimit before {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = before;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const IoResult written = writeFileAtomically(path("a.txt"), QByteArray(8192, 'x'));
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_FALSE(written);
+    EXPECT_TRUE(written.message().contains("old content was put back"))
+        << written.message().toStdString();
+    EXPECT_EQ(readBytes(path("b.txt")), "old text");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+}
+
+TEST_F(TextFileOnDisk, AReplacedFileKeepsItsExtendedAttributes) {
+    writeBytes(path("a.txt"), "old");
+    const QByteArray name = QFile::encodeName(path("a.txt"));
+    if (::setxattr(name.constData(), "user.kestrovan.note", "kept", 4, 0) != 0)
+        GTEST_SKIP() << "this file system takes no extended attributes";
+    const ino_t inode = statOf(path("a.txt")).st_ino;
+    ASSERT_TRUE(writeFileAtomically(path("a.txt"), "new"));
+    EXPECT_NE(statOf(path("a.txt")).st_ino, inode); // replaced, not written over
+    char value[16] = {};
+    EXPECT_EQ(::getxattr(name.constData(), "user.kestrovan.note", value, sizeof value), 4);
+    EXPECT_STREQ(value, "kept");
 }
 
 } // namespace

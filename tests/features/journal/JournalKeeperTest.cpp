@@ -22,7 +22,7 @@ protected:
         ASSERT_TRUE(dir.isValid());
         keeper = std::make_unique<Keeper>(dir.filePath(QStringLiteral("session")));
         ASSERT_TRUE(keeper->active()) << keeper->problem().toStdString();
-        memo.Lines.Load(LoadedText{"<p></p>\r\n", TextFormat{}});
+        memo.Lines.Load(LoadedText{"<p></p>\r\n", TextFormat{}, {}});
         keeper->watch(memo, [] {
             return Identity{QStringLiteral("a.html"), QStringLiteral("/site/a.html"), 1, {}};
         });
