@@ -23,6 +23,7 @@
 
 #include <QAction>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -57,6 +58,15 @@ TMainForm::TMainForm(Ui& ui, const QString& exePath, QWidget* parent)
     IoFailureScope::SetReporter([this](const QString& message) {
         ui_.MessageBox(this, kMessageTitle, message, MsgIcon::Warning, mbOK, mbOK);
     });
+    // Back from another program, which may have changed an open file: looked at once the
+    // activation is complete, so that a question asked then is not lost in it.
+    connect(qApp, &QGuiApplication::applicationStateChanged, this,
+            [this](Qt::ApplicationState state) {
+                if (state == Qt::ApplicationActive)
+                    QMetaObject::invokeMethod(
+                        this, [this] { runCommand([this] { CheckFilesChangedElsewhere(); }); },
+                        Qt::QueuedConnection);
+            });
 }
 
 TMainForm::~TMainForm() {

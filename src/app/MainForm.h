@@ -183,6 +183,10 @@ public:
     bool SaveMemo(TPlusMemo* memo);
     bool SaveAllMemo(TPlusMemo* memo);
     void RemovePage(TTabSheet* page);
+    // Looks at every document's file (as when the window is activated): one another program
+    // changed is read again when the document holds no edits, and the user chooses otherwise;
+    // one deleted keeps its text, marked unsaved.
+    void CheckFilesChangedElsewhere();
 
 public slots:
     void FileOpen1Click();
@@ -399,6 +403,14 @@ private:
     NewDocumentAnswer offerToSaveNewDocument(TTabSheet* page, TPlusMemo* memo);
     // Gives the page the file it was saved to, as Save As does.
     void adoptFile(TTabSheet* page, const QString& path);
+    // The page's document has its own file, which other programs may change.
+    bool hasOwnFile(const TTabSheet* page) const;
+    // False when the page's file was changed by another program since it was read or written
+    // and the user does not want it overwritten.
+    bool mayOverwrite(TTabSheet* page, const QString& path);
+    // Reads the page's file again, keeping the caret and the scroll position.
+    bool reloadDocument(TTabSheet* page);
+    void checkFileChangedElsewhere(TTabSheet* page);
 
     struct CommandEntry {
         QAction* action;
@@ -420,6 +432,7 @@ private:
     QPoint storedPlacement_, shownPlacement_;
     // The document the rendered view shows; clicks map between the two only while it is active.
     QPointer<TTabSheet> synchroPage_;
+    bool checkingFiles_ = false;
     // Changed only by the Synchro View command; the no-document state hides the view without it.
     bool synchroShown_ = false;
     bool synchroPaneSized_ = false;

@@ -7,6 +7,7 @@
 #include "platform/IniFile.h"
 #include "platform/PlusGutter.h"
 #include "platform/PlusMemo.h"
+#include "platform/TextFile.h"
 #include "platform/Ui.h"
 
 #include <QAction>
@@ -103,6 +104,10 @@ TTabSheet* TMainForm::openTab(const QString& path,
 
     connect(memo, &TPlusMemo::OnDblClick, this, &TMainForm::memoDblClick);
     connect(memo, &TPlusMemo::OnClick, this, &TMainForm::memoClick);
+    // Taken before reading: a change made meanwhile is then noticed, not missed. A new document
+    // made from a template has no file of its own.
+    if (pendingCaption.isEmpty())
+        sheet->SetStamp(fileStamp(path));
     if (const IoResult loaded = load(memo->Lines); !loaded) {
         // A file that exists but cannot be read leaves no empty tab behind.
         removeTab(sheet);

@@ -21,6 +21,8 @@
 #include <QTabWidget>
 #include <QToolBar>
 
+#include <algorithm>
+
 using documents::isUntitled;
 
 namespace {
@@ -55,7 +57,30 @@ TTabSheet* TMainForm::pageOf(TPlusMemo* memo) const {
     return memo ? qobject_cast<TTabSheet*>(memo->parentWidget()) : nullptr;
 }
 
+bool TMainForm::hasOwnFile(const TTabSheet* page) const {
+    return page && page->Memo() && page->Memo()->Tag() == doFile && !page->Hint().isEmpty() &&
+           !isUntitled(page->Caption());
+}
+
+bool TMainForm::mayOverwrite(TTabSheet* page, const QString& path) {
+    if (!hasOwnFile(page) || page->Hint() != path || !page->Stamp().exists)
+        return true;
+    const FileStamp now = fileStamp(path);
+    if (!now.exists || now == page->Stamp())
+        return true;
+    const QString question =
+        QStringLiteral("%1\nhas been changed by another program since it was opened or saved.\n"
+                       "Overwrite it with the text in the editor?")
+            .arg(QDir::toNativeSeparators(path));
+    page->SetAskedAbout(now);
+    return ui_.MessageBox(this, kMessageTitle, question, MsgIcon::Warning, mbYes | mbNo, mbNo) ==
+           mbYes;
+}
+
 bool TMainForm::writeDocument(TPlusMemo* memo, const QString& path) {
+    TTabSheet* page = pageOf(memo);
+    if (!mayOverwrite(page, path))
+        return false;
     TextFormat format = memo->FileFormat();
     if (!format.utf8 && !canEncode(memo->Lines.Text(), format)) {
         // Never drop characters silently: the user chooses the encoding that holds them all.
@@ -79,8 +104,11 @@ bool TMainForm::writeDocument(TPlusMemo* memo, const QString& path) {
     memo->SetModified(false);
     if (journal_)
         journal_->saved(memo);
-    if (TTabSheet* page = pageOf(memo))
+    if (page) {
         page->SetImageIndex(0);
+        if (page->Hint() == path)
+            page->SetStamp(fileStamp(path));
+    }
     return true;
 }
 
@@ -97,6 +125,66 @@ void TMainForm::adoptFile(TTabSheet* page, const QString& path) {
     page->SetCaption(QFileInfo(full).fileName());
     showPath(full);
     page->Memo()->SetTag(doFile);
+    page->SetStamp(fileStamp(full));
+}
+
+bool TMainForm::reloadDocument(TTabSheet* page) {
+    TPlusMemo* memo = page->Memo();
+    const int caret = memo->SelStart();
+    const int top = memo->firstVisibleLine();
+    const FileStamp stamp = fileStamp(page->Hint());
+    if (const IoResult loaded = memo->Lines.LoadFromFile(page->Hint()); !loaded) {
+        page->SetStamp(stamp); // told once, not at every activation
+        ui_.MessageBox(this, kMessageTitle, loaded.message(), MsgIcon::Warning, mbOK, mbOK);
+        return false;
+    }
+    page->SetStamp(stamp);
+    memo->SetModified(false);
+    page->SetImageIndex(0);
+    memo->SetSelStart(std::min(caret, memo->GetTextLen()));
+    memo->setFirstVisibleLine(top);
+    return true;
+}
+
+void TMainForm::checkFileChangedElsewhere(TTabSheet* page) {
+    const FileStamp now = fileStamp(page->Hint());
+    if (now == page->Stamp() || now == page->AskedAbout())
+        return;
+    TPlusMemo* memo = page->Memo();
+    const QString shown = QDir::toNativeSeparators(page->Hint());
+    if (!now.exists) {
+        // Its text is all there is left of it: closing asks to save it.
+        page->SetStamp(now);
+        memo->SetModified(true);
+        page->SetImageIndex(1);
+        SetStatusText(shown + QStringLiteral(" was deleted by another program; its text is kept."));
+        return;
+    }
+    if (memo->Modified()) {
+        const QString question =
+            QStringLiteral("%1\nhas been changed by another program.\n"
+                           "Reload it and lose the changes made in the editor?")
+                .arg(shown);
+        if (ui_.MessageBox(this, kMessageTitle, question, MsgIcon::Warning, mbYes | mbNo, mbNo) !=
+            mbYes) {
+            // The user keeps the edits, knowing: a later save does not ask again.
+            page->SetStamp(now);
+            return;
+        }
+    }
+    if (reloadDocument(page))
+        SetStatusText(shown +
+                      QStringLiteral(" was changed by another program and has been reloaded."));
+}
+
+void TMainForm::CheckFilesChangedElsewhere() {
+    // A question asked here takes the activation away and gives it back.
+    if (checkingFiles_)
+        return;
+    const QScopedValueRollback<bool> checking(checkingFiles_, true);
+    for (int i = 0; i < PageCount(); ++i)
+        if (TTabSheet* page = Page(i); hasOwnFile(page))
+            checkFileChangedElsewhere(page);
 }
 
 void TMainForm::FileSaveAs1Click() {

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "platform/TextFile.h"
+
 #include <QWidget>
+
+#include <optional>
 
 class TPlusGutter;
 class TPlusMemo;
@@ -18,6 +22,14 @@ public:
     void SetHint(const QString& hint);
     int ImageIndex() const { return imageIndex_; }
     void SetImageIndex(int index);
+    // The document's file as it was when last read or written, to notice other programs' changes;
+    // none for a document without a file of its own.
+    const FileStamp& Stamp() const { return stamp_; }
+    void SetStamp(const FileStamp& stamp) { stamp_ = stamp; }
+    // The file's state on disk that the user was last asked about, so that one change elsewhere
+    // is put to the user once.
+    const std::optional<FileStamp>& AskedAbout() const { return askedAbout_; }
+    void SetAskedAbout(const FileStamp& stamp) { askedAbout_ = stamp; }
 
     // The controls of the page in creation order.
     QWidget* Control(int index) const;
@@ -33,6 +45,8 @@ private:
     QString caption_;
     QString hint_;
     int imageIndex_ = 0;
+    FileStamp stamp_;
+    std::optional<FileStamp> askedAbout_;
     TPlusGutter* gutter_ = nullptr;
     TPlusMemo* memo_ = nullptr;
 };

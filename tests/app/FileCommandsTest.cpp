@@ -5,9 +5,16 @@
 #include "platform/PlusMemo.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QMenu>
+#include <QTest>
+
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
 
 using testsupport::readBytes;
 
@@ -288,4 +295,234 @@ TEST_F(FileCommandsTest, CharactersTheCodePageCannotHoldAreSavedAsUtf8OnlyWhenTh
         EXPECT_EQ(memo->Modified(), answer == mbNo);
         form->RemovePage(form->ActivePage());
     }
+}
+
+namespace {
+
+// Edits on a file whose lines end in different breaks, then Save: the bytes on disk.
+struct LineBreakEdit {
+    const char* name;
+    QByteArray file;
+    void (*edit)(TPlusMemo* memo);
+    QByteArray saved;
+};
+
+class LineBreakEditTest : public MainFormTest,
+                          public ::testing::WithParamInterface<LineBreakEdit> {};
+
+const QByteArray kCrThenLf = "<p>a\r</p>\n<p>b</p>\n";
+const QByteArray kCrLfWithSomeLf = "a\r\nb\nc\r\nd\n";
+
+void key(TPlusMemo* memo, Qt::Key k) {
+    QTest::keyClick(memo, k);
+}
+
+} // namespace
+
+TEST_P(LineBreakEditTest, EachLineKeepsItsBreakUnlessItIsEdited) {
+    const LineBreakEdit& c = GetParam();
+    const QString path = makeFile("mixed.html", c.file);
+    form->IniMemo(path);
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    TPlusMemo* memo = form->ActiveMemo();
+    ASSERT_NE(memo, nullptr);
+    c.edit(memo);
+    form->FileSave1Click();
+    EXPECT_EQ(readBytes(path), c.saved);
+    EXPECT_TRUE(ui.callsOf("MessageBox").isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, LineBreakEditTest,
+    ::testing::Values(
+        LineBreakEdit{"TypedAndDeleted", kCrThenLf,
+                      [](TPlusMemo* memo) {
+                          memo->SetSelStart(4);
+                          QTest::keyClicks(memo, "x");
+                          key(memo, Qt::Key_Backspace);
+                      },
+                      kCrThenLf},
+        LineBreakEdit{"NewLineUndone", kCrLfWithSomeLf,
+                      [](TPlusMemo* memo) {
+                          memo->SetSelStart(4); // after "b"
+                          key(memo, Qt::Key_Return);
+                          memo->Undo();
+                      },
+                      kCrLfWithSomeLf},
+        // The new break is the document's kind; "b"'s own break goes on ending what follows.
+        LineBreakEdit{"NewLineTakesTheFirstKind", kCrLfWithSomeLf,
+                      [](TPlusMemo* memo) {
+                          memo->SetSelStart(4);
+                          key(memo, Qt::Key_Return);
+                          QTest::keyClicks(memo, "x");
+                      },
+                      "a\r\nb\r\nx\nc\r\nd\n"},
+        LineBreakEdit{"NewLineAtALineStart", kCrLfWithSomeLf,
+                      [](TPlusMemo* memo) {
+                          memo->SetSelStart(3); // before "b"
+                          key(memo, Qt::Key_Return);
+                      },
+                      "a\r\n\r\nb\nc\r\nd\n"},
+        // Joining two lines leaves the second one's break; undo and redo give back each one's.
+        LineBreakEdit{"JoinedUndoneRedoneUndone", kCrLfWithSomeLf,
+                      [](TPlusMemo* memo) {
+                          memo->SetSelStart(1); // after "a"
+                          key(memo, Qt::Key_Delete);
+                          memo->Undo();
+                          memo->Redo();
+                          memo->Undo();
+                      },
+                      kCrLfWithSomeLf},
+        LineBreakEdit{"Joined", kCrLfWithSomeLf,
+                      [](TPlusMemo* memo) {
+                          memo->SetSelStart(1);
+                          key(memo, Qt::Key_Delete);
+                      },
+                      "ab\nc\r\nd\n"},
+        LineBreakEdit{"LinesDeletedAndUndone", kCrThenLf,
+                      [](TPlusMemo* memo) {
+                          memo->SelectAll();
+                          key(memo, Qt::Key_Delete);
+                          memo->Undo();
+                      },
+                      kCrThenLf},
+        // A rewrite of the whole text (tag case) keeps every line's break.
+        LineBreakEdit{"WholeTextRewritten", kCrThenLf,
+                      [](TPlusMemo* memo) { memo->Lines.SetText(memo->Lines.Text().toUpper()); },
+                      "<P>A\r</P>\n<P>B</P>\n"},
+        LineBreakEdit{"WholeTextRewrittenWithALineMore", kCrLfWithSomeLf,
+                      [](TPlusMemo* memo) {
+                          memo->Lines.SetText("a\r\nb\r\nnew\r\nc\r\nd\r\n");
+                          memo->Undo();
+                          memo->Redo();
+                      },
+                      "a\r\nb\nnew\r\nc\r\nd\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
+// Another program writes the file the way most do: a new file renamed over the name.
+void rewriteElsewhere(const QString& path, const QByteArray& bytes) {
+    const QString fresh = path + ".new";
+    testsupport::writeBytes(fresh, bytes);
+    ASSERT_TRUE(QFile::rename(fresh, path) || (QFile::remove(path) && QFile::rename(fresh, path)));
+}
+
+class ChangedElsewhereTest : public FileCommandsTest {};
+
+} // namespace
+
+TEST_F(ChangedElsewhereTest, AnUnchangedDocumentIsReloadedKeepingTheCaret) {
+    TPlusMemo* memo = openFile("page.html", "one\r\ntwo\r\n");
+    memo->SetSelStart(6);
+    rewriteElsewhere(dir.filePath("page.html"), "ONE\r\nTWO\r\nthree\r\n");
+    form->CheckFilesChangedElsewhere();
+
+    EXPECT_EQ(memo->Lines.Text(), "ONE\r\nTWO\r\nthree\r\n");
+    EXPECT_EQ(memo->SelStart(), 6);
+    EXPECT_FALSE(memo->Modified());
+    EXPECT_TRUE(form->StatusText().contains("has been reloaded"))
+        << form->StatusText().toStdString();
+    EXPECT_TRUE(questions().isEmpty());
+
+    // Read once: nothing more happens until it changes again.
+    form->CheckFilesChangedElsewhere();
+    form->FileSave1Click();
+    EXPECT_TRUE(questions().isEmpty());
+}
+
+TEST_F(ChangedElsewhereTest, EditsAreLostOnlyWhenTheUserSaysSo) {
+    for (const MsgButton answer : {mbNo, mbYes}) {
+        TPlusMemo* memo = openFile("page.html", "mine\r\n");
+        type(memo, "X");
+        rewriteElsewhere(dir.filePath("page.html"), "theirs\r\n");
+        ui.answers.push_back(answer);
+        form->CheckFilesChangedElsewhere();
+        ASSERT_EQ(questions().size(), 1);
+        EXPECT_TRUE(questions()[0].contains("has been changed by another program"));
+        EXPECT_TRUE(questions()[0].contains(dir.filePath("page.html")));
+        EXPECT_EQ(memo->Lines.Text(), answer == mbYes ? "theirs\r\n" : "Xmine\r\n");
+        EXPECT_EQ(memo->Modified(), answer == mbNo);
+
+        // Kept knowingly: neither looking again nor saving asks any more.
+        form->CheckFilesChangedElsewhere();
+        form->FileSave1Click();
+        EXPECT_EQ(questions().size(), 1);
+        EXPECT_EQ(readBytes(dir.filePath("page.html")),
+                  answer == mbYes ? "theirs\r\n" : "Xmine\r\n");
+        form->RemovePage(form->ActivePage());
+        ui.calls.clear();
+    }
+}
+
+TEST_F(ChangedElsewhereTest, SaveAsksBeforeOverwritingAnotherProgramsChange) {
+    for (const MsgButton answer : {mbNo, mbYes}) {
+        TPlusMemo* memo = openFile("page.html", "mine\r\n");
+        type(memo, "X");
+        rewriteElsewhere(dir.filePath("page.html"), "theirs\r\n");
+        ui.answers.push_back(answer);
+        form->FileSave1Click();
+        ASSERT_EQ(questions().size(), 1);
+        EXPECT_TRUE(questions()[0].contains("Overwrite it")) << questions()[0].toStdString();
+        EXPECT_EQ(readBytes(dir.filePath("page.html")),
+                  answer == mbYes ? "Xmine\r\n" : "theirs\r\n");
+        EXPECT_EQ(memo->Modified(), answer == mbNo);
+        // Refused: coming back to the program does not put the same change again.
+        form->CheckFilesChangedElsewhere();
+        EXPECT_EQ(questions().size(), 1);
+        form->RemovePage(form->ActivePage());
+        ui.calls.clear();
+    }
+}
+
+TEST_F(ChangedElsewhereTest, ADeletedFileKeepsItsTextMarkedUnsaved) {
+    TPlusMemo* memo = openFile("page.html", "mine\r\n");
+    ASSERT_TRUE(QFile::remove(dir.filePath("page.html")));
+    form->CheckFilesChangedElsewhere();
+    EXPECT_EQ(memo->Lines.Text(), "mine\r\n");
+    EXPECT_TRUE(memo->Modified());
+    EXPECT_EQ(form->ActivePage()->ImageIndex(), 1);
+    EXPECT_TRUE(form->StatusText().contains("was deleted")) << form->StatusText().toStdString();
+    EXPECT_TRUE(questions().isEmpty());
+
+    form->FileSave1Click(); // written anew, nothing to ask about
+    EXPECT_EQ(readBytes(dir.filePath("page.html")), "mine\r\n");
+    EXPECT_TRUE(questions().isEmpty());
+}
+
+TEST_F(ChangedElsewhereTest, ComingBackToTheProgramLooks) {
+    TPlusMemo* memo = openFile("page.html", "one\r\n");
+    rewriteElsewhere(dir.filePath("page.html"), "two\r\n");
+    emit qApp->applicationStateChanged(Qt::ApplicationActive);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return memo->Lines.Text() == "two\r\n"; }, 5000));
+}
+
+TEST_F(FileCommandsTest, SavingAHardLinkedFileWritesItInPlace) {
+    TPlusMemo* memo = openFile("page.html", "old\r\n");
+    const QString other = dir.filePath("other.html");
+    ASSERT_EQ(::link(QFile::encodeName(dir.filePath("page.html")).constData(),
+                     QFile::encodeName(other).constData()),
+              0);
+    type(memo, "new ");
+    form->FileSave1Click();
+    EXPECT_EQ(readBytes(other), "new old\r\n");
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(other).constData(), &info), 0);
+    EXPECT_EQ(info.st_nlink, 2u);
+    EXPECT_TRUE(questions().isEmpty());
+}
+
+TEST_F(FileCommandsTest, SavingKeepsExtendedAttributes) {
+    TPlusMemo* memo = openFile("page.html", "old\r\n");
+    const QByteArray name = QFile::encodeName(dir.filePath("page.html"));
+    if (::setxattr(name.constData(), "user.kestrovan.note", "kept", 4, 0) != 0)
+        GTEST_SKIP() << "this file system takes no extended attributes";
+    type(memo, "new ");
+    form->FileSave1Click();
+    EXPECT_EQ(readBytes(dir.filePath("page.html")), "new old\r\n");
+    char value[16] = {};
+    EXPECT_EQ(::getxattr(name.constData(), "user.kestrovan.note", value, sizeof value), 4);
+    EXPECT_STREQ(value, "kept");
 }

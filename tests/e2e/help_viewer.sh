@@ -13,11 +13,9 @@ e2e_click_middle "$wid"
 
 e2e_key "$wid" F1
 help=$(e2e_wait_window "$E2E_APP_PID" '^KestroVan Help$')
-hidden() {
-    [[ -z $(xdotool search --all --onlyvisible --pid "$E2E_APP_PID" --name '^KestroVan Help$') ]]
-}
 e2e_key "$help" Escape
-e2e_wait "$E2E_TIMEOUT" "the help window to close on Escape" hidden
+e2e_wait "$E2E_TIMEOUT" "the help window to close on Escape" \
+    e2e_no_window "$E2E_APP_PID" '^KestroVan Help$'
 xdotool type --clearmodifiers --delay 20 -- "x"
 xdotool key --clearmodifiers --delay 50 ctrl+s
 e2e_wait_file_bytes "$E2E_WORK/page.html" $'line one\r\nx'

@@ -192,6 +192,11 @@ e2e_wait_window() {
         "its windows: $(e2e_window_list "$pid")"
 }
 
+# True when the program shows no window with a title matching TITLE.
+e2e_no_window() {
+    [[ -z $(xdotool search --all --onlyvisible --pid "$1" --name "$2" 2>/dev/null) ]]
+}
+
 e2e_window_list() {
     local wid
     for wid in $(xdotool search --pid "$1" --name . 2>/dev/null); do
