@@ -129,6 +129,60 @@ BENCHMARK(BM_OpenToFirstStyledScreen)
     ->UseRealTime()
     ->Iterations(3);
 
+// The benchmark page with every other line ending in LF instead of CR LF, written once per run.
+QString mixedBreaksPage(qint64 mebibytes) {
+    static QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("mixed%1.html").arg(mebibytes));
+    if (QFile::exists(path))
+        return path;
+    QFile in(benchPage(mebibytes));
+    if (!in.open(QIODevice::ReadOnly))
+        qFatal("cannot read the page");
+    const QByteArray bytes = in.readAll();
+    QByteArray mixed;
+    mixed.reserve(bytes.size());
+    bool other = false;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n' && (other = !other))
+            continue;
+        mixed += bytes[i];
+    }
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(mixed) != mixed.size())
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+// A page whose lines keep breaks of two kinds: opened, then saved with each line's own break.
+void BM_OpenAndSaveMixedBreaks(benchmark::State& state) {
+    const QString path = mixedBreaksPage(state.range(0));
+    const QTemporaryDir saved;
+    THtmlHighlighter html;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto memo = shownMemo(html, false);
+        state.ResumeTiming();
+
+        if (!memo->Lines.LoadFromFile(path))
+            state.SkipWithError("cannot load the page");
+        showFirstScreen(*memo);
+        if (!memo->Lines.SaveToFile(saved.filePath(QStringLiteral("page.html"))))
+            state.SkipWithError("cannot save the page");
+
+        state.PauseTiming();
+        memo.reset();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["peak_MB"] = statusMegabytes("VmHWM:");
+}
+BENCHMARK(BM_OpenAndSaveMixedBreaks)
+    ->ArgNames({"MiB"})
+    ->Arg(10)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
+
 // Opening as users meet it: until the editor is idle, background work included.
 void BM_OpenToIdle(benchmark::State& state) {
     const qint64 size = state.range(0);
