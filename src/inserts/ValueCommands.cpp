@@ -6,13 +6,22 @@
 #include "libraries/LibraryCommands.h"
 #include "platform/DocumentHost.h"
 #include "platform/PlusMemo.h"
+#include "platform/TextFile.h"
 #include "platform/Ui.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
 
 namespace inserts {
+
+namespace {
+
+// Larger pictures have no place in a page's markup; reading them would only stall the window.
+constexpr qint64 kMaxPictureBytes = 64 * 1024 * 1024;
+
+} // namespace
 
 void insertColor(DocumentHost& host, TColor& last) {
     TPlusMemo* memo = host.ActiveMemo();
@@ -34,14 +43,19 @@ void insertPicture(DocumentHost& host, PictureUse use) {
     const QString picture = host.ui().OpenPicture(host.Window(), QString(), folder);
     if (picture.isEmpty())
         return;
-    QImageReader reader(picture);
+    // Read as every file the program is given: a FIFO or device picked here must not block.
+    QByteArray bytes;
+    const IoResult read = readFileBytes(picture, bytes, nullptr, kMaxPictureBytes);
+    QBuffer buffer(&bytes);
+    QImageReader reader(&buffer);
     // Decoded whole: a header alone does not prove the file is a picture.
-    const QSize size = reader.read().size();
+    const QSize size = read ? reader.read().size() : QSize();
     if (size.isEmpty()) {
-        host.ui().MessageBox(
-            host.Window(), kMessageTitle,
-            QStringLiteral("%1\n%2").arg(QDir::toNativeSeparators(picture), reader.errorString()),
-            MsgIcon::Warning, mbOK, mbOK);
+        host.ui().MessageBox(host.Window(), kMessageTitle,
+                             read ? QStringLiteral("%1\n%2").arg(QDir::toNativeSeparators(picture),
+                                                                 reader.errorString())
+                                  : read.message(),
+                             MsgIcon::Warning, mbOK, mbOK);
         return;
     }
     const QString route = pictureRoute(picture, memo->Tag(), path);

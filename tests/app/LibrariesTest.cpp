@@ -14,6 +14,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <sys/stat.h>
+
 namespace {
 
 const char* const kNoHtmlDocument = "Inserting HTML tags requires an open HTML or PHP file! (.htm "
@@ -232,9 +234,17 @@ TEST_F(LibrariesTest, ImageHasThePicturesSizeAndARouteFromTheDocument) {
     form->Action("PopImageBackground")->trigger();
     ui.pictures.push_back(QString()); // cancelled
     form->Action("InsertImageDefault")->trigger();
+    // A FIFO picked as the picture is refused at once, never waited on.
+    const QString fifo = dir.filePath("pipe.png");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    ui.pictures.push_back(fifo);
+    ui.answers.push_back(mbOK);
+    form->Action("InsertImageDefault")->trigger();
     EXPECT_EQ(memo->Lines.Text(), "");
-    ASSERT_EQ(messages().size(), 1);
+    ASSERT_EQ(messages().size(), 2);
     EXPECT_TRUE(messages()[0].text.contains("broken.png"));
+    EXPECT_TRUE(messages()[1].text.contains("is not a regular file"))
+        << messages()[1].text.toStdString();
 }
 
 TEST_F(LibrariesTest, FontsPaletteFillsItsListsAndInsertsAPick) {
