@@ -334,7 +334,11 @@ QString rewrittenTag(QStringView tagText, const QString& tagName,
         }
         if (wanted.value && wanted.value->isEmpty()) {
             qsizetype start = attribute->start;
-            while (start > tag.nameEnd && isBlank(tagText[start - 1]))
+            // The blanks before it go too, unless an attribute written right after it would
+            // then join the one before (or the tag's name).
+            const bool followed =
+                attribute->end < tagText.size() && !isBlank(tagText[attribute->end]);
+            while (!followed && start > tag.nameEnd && isBlank(tagText[start - 1]))
                 --start;
             edits.append({start, attribute->end, QString()});
             continue;

@@ -156,6 +156,8 @@ const RewriteCase kRewriteCases[] = {
     {"BareManagedKept", "td align nowrap", "TD ALIGN nowrap WIDTH=\"50%\""},
     {"BareChangedGetsAValue", "td width nowrap", "TD WIDTH=\"50%\" nowrap"},
     {"EmptiedRemovedWithItsBlanks", "td class=\"a\"\r\n  width=1", "TD\r\n  WIDTH=\"50%\""},
+    // An attribute written right after the emptied one keeps a blank before it.
+    {"EmptiedBeforeAGluedAttribute", "td class=\"a\"id=k", "TD id=k WIDTH=\"50%\""},
     {"SlashStaysLast", "TD Width=\"1\" ID=k /", "TD WIDTH=\"50%\" ID=k /"},
     {"AddedBeforeTheSlash", "td id=k /", "TD id=k WIDTH=\"50%\" /"},
     {"SpacingKept", "td  id = k\talign = \"c\"", "TD  id = k\tALIGN = \"c\" WIDTH=\"50%\""},
