@@ -323,7 +323,6 @@ QString rewrittenTag(QStringView tagText, const QString& tagName,
                      const QList<ManagedAttribute>& managed) {
     const ParsedTag tag = parseTag(tagText);
     QList<Edit> edits{{tag.nameStart, tag.nameEnd, tagName}};
-    const qsizetype addAt = addedAttributePosition(tag, tagText);
     QString added;
     for (const ManagedAttribute& wanted : managed) {
         const TagAttribute* attribute = findAttribute(tag, wanted.name);
@@ -354,8 +353,6 @@ QString rewrittenTag(QStringView tagText, const QString& tagName,
         else if (attribute->hasValue && attribute->quote.isNull())
             edits.append({attribute->valueStart, attribute->end, quotedValue(attribute->value)});
     }
-    if (!added.isEmpty())
-        edits.append({addAt, addAt, added});
     // By place; an insertion goes before a replacement that starts where it stands.
     std::stable_sort(edits.begin(), edits.end(), [](const Edit& a, const Edit& b) {
         return std::pair(a.start, a.end > a.start) < std::pair(b.start, b.end > b.start);
@@ -368,6 +365,10 @@ QString rewrittenTag(QStringView tagText, const QString& tagName,
         from = edit.end;
     }
     result += tagText.mid(from);
+    // Placed in the rewritten tag, whose last attribute may have just been given a value: the
+    // same place as in the tag rewritten with nothing changed.
+    if (!added.isEmpty())
+        result.insert(addedAttributePosition(parseTag(result), result), added);
     return result;
 }
 

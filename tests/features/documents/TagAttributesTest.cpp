@@ -167,6 +167,8 @@ const RewriteCase kRewriteCases[] = {
     // A bare "=" at the end would take an attribute added after it for its value.
     {"DanglingEqualsStaysLast", "td x=", "TD WIDTH=\"50%\" x="},
     {"DanglingEqualsRemoved", "td class=", "TD WIDTH=\"50%\""},
+    // Given its value, a bare "=" is no longer last to be kept last.
+    {"DanglingEqualsGivenAValue", "td align=", "TD ALIGN=\"\" WIDTH=\"50%\""},
 };
 INSTANTIATE_TEST_SUITE_P(Tags, RewrittenTagTest, testing::ValuesIn(kRewriteCases),
                          [](const auto& info) { return std::string(info.param.name); });
