@@ -54,6 +54,13 @@ void hideOutside(litehtml::element& el, const QRect& clip,
     }
 }
 
+std::size_t countFloats(const litehtml::element& el) {
+    std::size_t floats = el.get_float() != litehtml::float_none ? 1 : 0;
+    for (size_t i = 0, n = el.get_children_count(); i < n; ++i)
+        floats += countFloats(*el.get_child(int(i)));
+    return floats;
+}
+
 } // namespace
 
 HtmlPage::~HtmlPage() = default;
@@ -139,6 +146,15 @@ std::unique_ptr<HtmlPage> buildHtmlPage(QByteArray source, const QString& base, 
         page->container->limitStyleRules(shape.elements, shape.styleRules);
         page->document = litehtml::document::createFromUTF8(
             page->source.constData(), page->container.get(), &sharedContext());
+        HtmlPageShape styled = shape;
+        if (page->document->root())
+            styled.floats = countFloats(*page->document->root());
+        page->refusal = htmlPageRefusal(styled);
+        if (!page->refusal.isEmpty()) {
+            page->document.reset();
+            page->container.reset();
+            return page;
+        }
         guard->enter(HtmlBuildPhase::Layout);
         page->layoutWidth = width;
         page->document->render(width);

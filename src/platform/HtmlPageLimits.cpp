@@ -34,5 +34,9 @@ QString htmlPageRefusal(const HtmlPageShape& shape) {
                   "for %2 elements).")
             .arg(shape.styleRules)
             .arg(shape.elements);
+    if (shape.floats > kFloats)
+        return tr("This page has too many floating boxes to be shown here (%1; up to %2).")
+            .arg(shape.floats)
+            .arg(kFloats);
     return {};
 }

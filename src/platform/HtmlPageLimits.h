@@ -11,6 +11,7 @@ struct HtmlPageShape {
     std::size_t pieces = 0;     // words and white-space characters of its text
     std::size_t attributes = 0; // on the element that has most
     std::size_t styleRules = 0; // rules in the page's own style blocks (their "{")
+    std::size_t floats = 0;     // floating boxes, known once the engine has styled the page
 };
 
 // The engine recurses once or more per nesting level on every walk of its tree (building,
@@ -25,6 +26,9 @@ inline constexpr std::size_t kPieces = 2'000'000;
 inline constexpr std::size_t kAttributes = 1'000;
 // Element and rule pairs the engine's styling may match (about 30 ns each).
 inline constexpr double kStyleMatches = 3e8;
+// Floating boxes: the engine places each one against all placed before it, without a look at
+// the build's time (about 37 ns a pair: 9,000 floats took 3 s, 4,000 take 0.6 s).
+inline constexpr std::size_t kFloats = 4'000;
 // Style sheets a page may link or import, in all, and their bytes.
 inline constexpr int kStyleSheets = 64;
 inline constexpr std::size_t kStyleSheetBytes = std::size_t(4) << 20;

@@ -92,6 +92,11 @@ const LimitCase kLimitCases[] = {
                 QStringLiteral("</style>") + repeated("<p>x", 100000);
      },
      "too many style rules"},
+    {"ManyFloatingBoxes",
+     [] {
+         return QStringLiteral("<style>i { float: left }</style>") + repeated("<i>x</i>", 30000);
+     },
+     "too many floating boxes"},
     {"UnclosedFormattingTagsReopenedInEveryParagraph",
      [] { return QStringLiteral("<p>") + numbered("<b id=%1>", 500) + repeated("<p>x", 500); },
      "too many elements"},
