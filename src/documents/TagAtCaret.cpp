@@ -30,6 +30,8 @@ CapturedTag::Status statusOf(TagProblem problem) {
         return CapturedTag::UnclosedQuote;
     case TagProblem::UnclosedServerBlock:
         return CapturedTag::UnclosedServerBlock;
+    case TagProblem::StrayEquals:
+        return CapturedTag::StrayEquals;
     }
     return CapturedTag::NoTag;
 }
@@ -112,6 +114,8 @@ QString captureProblemText(CapturedTag::Status status) {
         return tagProblemText(TagProblem::UnclosedQuote, thisTag);
     case CapturedTag::UnclosedServerBlock:
         return tagProblemText(TagProblem::UnclosedServerBlock, thisTag);
+    case CapturedTag::StrayEquals:
+        return tagProblemText(TagProblem::StrayEquals, thisTag);
     }
     return {};
 }

@@ -16,6 +16,7 @@ struct CapturedTag {
         Unclosed,            // the tag has no closing ">"
         UnclosedQuote,       // a quoted value runs on to the end of the document
         UnclosedServerBlock, // a <?...?> or <%...%> block in it never ends
+        StrayEquals,         // an attribute's name begins with "="
     };
     Status status = NoTag;
     int start = 0; // editor position of the first character after "<"

@@ -64,8 +64,13 @@ private:
         TagAttribute attribute;
         attribute.start = pos_;
         // A name may begin with "=" (a stray one); it never runs over one after its first letter.
-        if (peek() == u'=')
+        // Read, but not rewritten: with the attribute before it removed, it would become that
+        // one's value.
+        if (peek() == u'=') {
             ++pos_;
+            if (tag_.problem == TagProblem::None)
+                tag_.problem = TagProblem::StrayEquals;
+        }
         if (!readRun(true, true))
             return false;
         attribute.nameEnd = pos_;
@@ -260,6 +265,9 @@ QString tagProblemText(TagProblem problem, const QString& tag) {
     case TagProblem::UnclosedServerBlock:
         return tag + QStringLiteral(" holds a server block (<?...?> or <%...%>) that never ends, "
                                     "so it cannot be edited here.");
+    case TagProblem::StrayEquals:
+        return tag + QStringLiteral(" has an attribute whose name begins with \"=\", so it cannot "
+                                    "be edited here.");
     }
     return {};
 }
@@ -350,8 +358,13 @@ QString rewrittenTag(QStringView tagText, const QString& tagName,
         else if (wanted.value)
             edits.append(
                 {attribute->nameEnd, attribute->nameEnd, u'=' + quotedValue(*wanted.value, quote)});
-        else if (attribute->hasValue && attribute->quote.isNull())
-            edits.append({attribute->valueStart, attribute->end, quotedValue(attribute->value)});
+        else if (attribute->hasValue && attribute->quote.isNull()) {
+            // A value holding both quote characters would need an entity: it stays unquoted,
+            // so that it reads the same.
+            const QString quoted = quotedValue(attribute->value);
+            if (QStringView(quoted).mid(1).chopped(1) == attribute->value)
+                edits.append({attribute->valueStart, attribute->end, quoted});
+        }
     }
     // By place; an insertion goes before a replacement that starts where it stands.
     std::stable_sort(edits.begin(), edits.end(), [](const Edit& a, const Edit& b) {

@@ -14,6 +14,8 @@ enum class TagProblem {
     Unclosed,            // no ">" before the text ends or another tag begins
     UnclosedQuote,       // a quoted value runs to the end of the text
     UnclosedServerBlock, // a <?...?> or <%...%> block never ends
+    StrayEquals,         // an attribute's name begins with "=", which a rewrite could join to
+                         // the attribute before it
 };
 
 // One attribute of a tag as it stands in the document. Positions count from the tag text's start.

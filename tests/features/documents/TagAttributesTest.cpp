@@ -110,6 +110,8 @@ const ScanCase kScanCases[] = {
     {"ServerBlockNeverEnds", "<td class=\"<?php echo $c \">x", TagProblem::UnclosedServerBlock, ""},
     {"PhpStringHoldingTheEnd", "<td class=\"<?php echo \"?>\"", TagProblem::UnclosedServerBlock,
      ""},
+    // Removing "border" would make "=x" its neighbour's value.
+    {"StrayEquals", "<td nowrap border=1 =x>", TagProblem::StrayEquals, ""},
 };
 INSTANTIATE_TEST_SUITE_P(Tags, ScanTagTest, testing::ValuesIn(kScanCases),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -158,6 +160,8 @@ const RewriteCase kRewriteCases[] = {
     {"EmptiedRemovedWithItsBlanks", "td class=\"a\"\r\n  width=1", "TD\r\n  WIDTH=\"50%\""},
     // An attribute written right after the emptied one keeps a blank before it.
     {"EmptiedBeforeAGluedAttribute", "td class=\"a\"id=k", "TD id=k WIDTH=\"50%\""},
+    // Quoted, the value would need an entity and read otherwise.
+    {"UnquotableValueKeptAsWritten", "td align=a\"b'c", "TD ALIGN=a\"b'c WIDTH=\"50%\""},
     {"SlashStaysLast", "TD Width=\"1\" ID=k /", "TD WIDTH=\"50%\" ID=k /"},
     {"AddedBeforeTheSlash", "td id=k /", "TD id=k WIDTH=\"50%\" /"},
     {"SpacingKept", "td  id = k\talign = \"c\"", "TD  id = k\tALIGN = \"c\" WIDTH=\"50%\""},

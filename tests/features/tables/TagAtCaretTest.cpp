@@ -48,6 +48,7 @@ const CaptureCase kCaptureCases[] = {
     {"<td| width=10 <p>", CapturedTag::Unclosed, ""},
     {"<td| title=\"abc", CapturedTag::UnclosedQuote, ""},
     {"<td| class=\"<?php echo $c \">", CapturedTag::UnclosedServerBlock, ""},
+    {"<td| nowrap=1 =x>", CapturedTag::StrayEquals, ""},
 };
 INSTANTIATE_TEST_SUITE_P(Texts, TagAtTest, testing::ValuesIn(kCaptureCases));
 
