@@ -3,6 +3,7 @@
 
 #include "app/TabSheet.h"
 #include "documents/EditorSetup.h"
+#include "documents/MatchingTag.h"
 #include "platform/Highlighters.h"
 #include "platform/IniFile.h"
 #include "platform/PlusGutter.h"
@@ -118,6 +119,9 @@ TTabSheet* TMainForm::openTab(const QString& path,
     memo->SetModified(false);
     connect(memo, &TPlusMemo::OnChange, this, &TMainForm::memoChange);
     connect(memo, &TPlusMemo::OnSelMove, this, &TMainForm::memoSelMove);
+    // The tag at the caret and its partner stay marked as the caret moves and the text changes.
+    for (auto notice : {&TPlusMemo::OnSelMove, &TPlusMemo::OnChange})
+        connect(memo, notice, memo, [memo] { documents::markMatchingTagSoon(*memo); });
     watchForJournal(memo);
 
     gutter->SetPlusMemo(memo);

@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 using Sci = QsciScintillaBase;
 
@@ -758,6 +759,60 @@ QVariant TPlusMemo::inputMethodQuery(Qt::InputMethodQuery query) const {
     default:
         return QsciScintilla::inputMethodQuery(query);
     }
+}
+
+// ---- bytes and indicators ----
+
+long TPlusMemo::byteLength() const {
+    return sci(SCI_GETLENGTH);
+}
+
+long TPlusMemo::caretByte() const {
+    return sci(SCI_GETCURRENTPOS);
+}
+
+std::string_view TPlusMemo::bytesAt(long from, long length) const {
+    if (length <= 0)
+        return {};
+    const auto* bytes = reinterpret_cast<const char*>(
+        sci(SCI_GETRANGEPOINTER, static_cast<unsigned long>(from), length));
+    return bytes ? std::string_view(bytes, std::size_t(length)) : std::string_view();
+}
+
+std::vector<std::pair<long, long>> TPlusMemo::indicatorRanges(int indicator) const {
+    const auto number = static_cast<unsigned long>(indicator);
+    const long length = sci(SCI_GETLENGTH);
+    std::vector<std::pair<long, long>> ranges;
+    for (long at = 0; at < length;) {
+        const long end = sci(SCI_INDICATOREND, number, at);
+        if (sci(SCI_INDICATORVALUEAT, number, at) != 0)
+            ranges.emplace_back(at, end);
+        if (end <= at)
+            break;
+        at = end;
+    }
+    return ranges;
+}
+
+void TPlusMemo::setIndicatorRanges(int indicator, std::vector<std::pair<long, long>> ranges) {
+    std::sort(ranges.begin(), ranges.end());
+    std::vector<std::pair<long, long>> joined;
+    for (const auto& range : ranges) {
+        if (range.second <= range.first)
+            continue;
+        if (!joined.empty() && range.first <= joined.back().second)
+            joined.back().second = std::max(joined.back().second, range.second);
+        else
+            joined.push_back(range);
+    }
+    const std::vector<std::pair<long, long>> shown = indicatorRanges(indicator);
+    if (shown == joined)
+        return; // a caret move inside a marked tag repaints nothing
+    sci(SCI_SETINDICATORCURRENT, static_cast<unsigned long>(indicator));
+    for (const auto& [start, end] : shown)
+        sci(SCI_INDICATORCLEARRANGE, static_cast<unsigned long>(start), end - start);
+    for (const auto& [start, end] : joined)
+        sci(SCI_INDICATORFILLRANGE, static_cast<unsigned long>(start), end - start);
 }
 
 // ---- loading ----

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -133,6 +134,18 @@ public:
 
     // The text between two Scintilla byte positions.
     QString textBetween(long from, long to) const { return text(from, to); }
+
+    // The document's UTF-8 bytes, read in place: a view lasts until the text changes or a later
+    // view spans the editing component's gap (usually at the last edit), which moves it.
+    long byteLength() const;
+    long caretByte() const;
+    std::string_view bytesAt(long from, long length) const;
+
+    // Indicator `indicator` drawn on exactly the byte ranges [first, second); a range already
+    // shown is not drawn again.
+    void setIndicatorRanges(int indicator, std::vector<std::pair<long, long>> ranges);
+    // The ranges the indicator is drawn on, in order (touching ones as one).
+    std::vector<std::pair<long, long>> indicatorRanges(int indicator) const;
 
     // The font of the text (every style); hides QsciScintilla::setFont, which would not tell us.
     void setFont(const QFont& font) { QWidget::setFont(font); }
