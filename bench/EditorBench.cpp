@@ -1,5 +1,6 @@
 #include "PageGenerator.h"
 
+#include "documents/MatchingTag.h"
 #include "platform/Highlighters.h"
 #include "platform/PlusMemo.h"
 #include "platform/WrapScrollBar.h"
@@ -356,5 +357,40 @@ BENCHMARK(BM_KeystrokeInOneLongLine)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(10);
+
+// Marking the tag at the caret and its partner, as each caret move does, on the 10 MiB page:
+// in its first tag (<html>, whose end tag is beyond the reach), in a <td> in the middle, in the
+// last </table>, and in a <p> in the middle that is never closed (read up to the reach). The
+// editor's gap stands at the caret, as after typing there.
+void BM_MatchingTag(benchmark::State& state) {
+    THtmlHighlighter html;
+    auto memo = memoWithPage(state, html, 10, false);
+    const long length = memo->byteLength();
+    long caret = 1;
+    {
+        const std::string_view page = memo->bytesAt(0, length);
+        const std::size_t middle = std::size_t(length / 2);
+        const std::size_t places[] = {1, page.find("<td", middle) + 2, page.rfind("</table>") + 3,
+                                      page.find("<p>", middle) + 1};
+        caret = long(places[state.range(0)]);
+    }
+    memo->SendScintilla(Sci::SCI_INSERTTEXT, static_cast<unsigned long>(caret), " ");
+    memo->SendScintilla(Sci::SCI_DELETERANGE, static_cast<unsigned long>(caret), 1);
+    memo->SendScintilla(Sci::SCI_GOTOPOS, static_cast<unsigned long>(caret));
+    const auto bytes = [&memo](qsizetype from, qsizetype size) {
+        return memo->bytesAt(long(from), long(size));
+    };
+    const documents::TagMatch match = documents::matchingTag(length, caret, bytes);
+    state.SetLabel(match.kind == documents::TagMatch::Matched ? "matched" : "unmatched");
+    for (auto _ : state)
+        documents::markMatchingTag(*memo);
+    if (memo->SendScintilla(Sci::SCI_GETGAPPOSITION) != caret)
+        state.SkipWithError("marking moved the editor's gap");
+}
+BENCHMARK(BM_MatchingTag)
+    ->ArgName("at")
+    ->DenseRange(0, 3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace

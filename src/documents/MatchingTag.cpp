@@ -31,17 +31,31 @@ constexpr std::array<std::string_view, 14> kVoidElements{
     "area",  "base", "br",   "col",   "embed",  "hr",    "img",
     "input", "link", "meta", "param", "source", "track", "wbr"};
 
-char lowerByte(char c) {
+constexpr char lowerByte(char c) {
     return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
 }
-bool isLetter(char c) {
+constexpr bool isLetter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
-bool isNameByte(char c) {
-    return isLetter(c) || (c >= '0' && c <= '9') || c == '-' || c == '_' || c == ':' || c == '.';
-}
-bool isBlankByte(char c) {
+constexpr bool isBlankByte(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f';
+}
+
+// Byte classes looked up, as every byte of a tag is looked at.
+enum ByteClass : unsigned char { kNameByte = 1, kTagSpecial = 2 };
+constexpr std::array<unsigned char, 256> kByteClasses = [] {
+    std::array<unsigned char, 256> classes{};
+    for (int c = 0; c < 256; ++c) {
+        const char b = char(c);
+        if (isLetter(b) || (b >= '0' && b <= '9') || b == '-' || b == '_' || b == ':' || b == '.')
+            classes[std::size_t(c)] |= kNameByte;
+        if (b == '>' || b == '<' || b == '"' || b == '\'')
+            classes[std::size_t(c)] |= kTagSpecial;
+    }
+    return classes;
+}();
+bool isNameByte(char c) {
+    return kByteClasses[static_cast<unsigned char>(c)] & kNameByte;
 }
 
 bool sameName(std::string_view a, std::string_view b) {
@@ -63,9 +77,10 @@ bool isRawTextElement(std::string_view name) {
 void appendWidened(std::string_view bytes, QString& to) {
     const qsizetype from = to.size();
     to.resize(from + qsizetype(bytes.size()));
-    QChar* out = to.data() + from;
+    auto* out = reinterpret_cast<char16_t*>(to.data() + from);
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
     for (std::size_t i = 0; i < bytes.size(); ++i)
-        out[i] = QChar(char16_t(static_cast<unsigned char>(bytes[i])));
+        out[i] = in[i];
 }
 
 // The last place of `needle` in `text`, looked for by its byte at `key` (its rarest one).
@@ -119,8 +134,8 @@ public:
     bool next(Token& token) {
         const qsizetype size = length();
         while (pos_ < size) {
-            const void* hit = std::memchr(text_.data() + pos_, '<', std::size_t(size - pos_));
-            if (!hit || (pos_ = static_cast<const char*>(hit) - text_.data()) + 1 >= size)
+            pos_ = nextLessThan(pos_);
+            if (pos_ + 1 >= size)
                 break;
             const qsizetype at = pos_;
             const char c = text_[std::size_t(at + 1)];
@@ -183,6 +198,17 @@ public:
 private:
     qsizetype length() const { return qsizetype(text_.size()); }
 
+    // The next "<" from `at`, or the text's length. Between tags there are mostly a few bytes,
+    // fewer than a library search costs to start.
+    qsizetype nextLessThan(qsizetype at) const {
+        const qsizetype size = length();
+        for (const qsizetype near = std::min(size, at + 16); at < near; ++at)
+            if (text_[std::size_t(at)] == '<')
+                return at;
+        const void* hit = std::memchr(text_.data() + at, '<', std::size_t(size - at));
+        return hit ? static_cast<const char*>(hit) - text_.data() : size;
+    }
+
     static bool endsName(char c) { return isBlankByte(c) || c == '>' || c == '/' || c == '<'; }
 
     char lastNonBlankBefore(qsizetype at, qsizetype from) const {
@@ -232,7 +258,9 @@ private:
         }
     }
 
-    static bool isTagSpecial(char c) { return c == '>' || c == '<' || c == '"' || c == '\''; }
+    static bool isTagSpecial(char c) {
+        return kByteClasses[static_cast<unsigned char>(c)] & kTagSpecial;
+    }
 
     // The tag at token.start read by the tag scanner, over as much text as it needs.
     Reading scannerReading(Token& token) {
@@ -241,7 +269,7 @@ private:
         const qsizetype lt = token.end ? 1 : 0; // the scanner reads an end tag from after "</"
         for (qsizetype window = 1024;; window *= 4) {
             const qsizetype size = std::min(window, available);
-            wide_.clear();
+            wide_.resize(0); // keeps its room for the next one
             appendWidened(text_.substr(std::size_t(open), std::size_t(size)), wide_);
             const ParsedTag tag = scanTag(wide_, lt);
             const qsizetype read = lt + 1 + tag.length;
@@ -263,9 +291,9 @@ private:
         if (first == npos)
             return -1;
         const qsizetype available = length() - open;
-        for (qsizetype window = qsizetype(first) + 2 - open + 256;; window *= 4) {
+        for (qsizetype window = qsizetype(first) + 2 - open;; window *= 4) {
             const qsizetype size = std::min(window, available);
-            wide_.clear();
+            wide_.resize(0); // keeps its room for the next one
             appendWidened(text_.substr(std::size_t(open), std::size_t(size)), wide_);
             const qsizetype stop = serverBlockEnd(wide_, 0);
             if (stop >= 0)

@@ -28,9 +28,9 @@ struct TagMatch {
     TagRange tag, partner;
 };
 
-// How far from the tag its partner is looked for; an element spanning more is taken to have none.
-// Scanning that far takes a few milliseconds, so a caret move costs no more on any page.
-constexpr qsizetype kPartnerReach = 4 * 1024 * 1024;
+// How far from the tag its partner is looked for (3 MiB); an element spanning more is taken to
+// have none. Reading that far takes about 4 ms, so a caret move costs no more on any page.
+constexpr qsizetype kPartnerReach = 3 * 1024 * 1024;
 
 // Hands out the document's bytes [from, from + length); a view is used only until the next call.
 using DocumentBytes = std::function<std::string_view(qsizetype from, qsizetype length)>;
