@@ -58,11 +58,19 @@ Keeper::Keeper(QString sessionFolder, QObject* parent)
     connect(&idle_, &QTimer::timeout, this, &Keeper::flushAll);
     connect(&latest_, &QTimer::timeout, this, &Keeper::flushAll);
 
-    runFolder_ = QDir(sessionFolder_)
-                     .filePath(QStringLiteral("run-%1-%2")
-                                   .arg(QCoreApplication::applicationPid())
-                                   .arg(QDateTime::currentMSecsSinceEpoch()));
-    if (!QDir().mkpath(runFolder_)) {
+    // A folder of its own, made here: two keepers of one process started within a millisecond
+    // (as in tests) must not share one, since a keeper that fails removes its folder.
+    const QString run = QDir(sessionFolder_)
+                            .filePath(QStringLiteral("run-%1-%2")
+                                          .arg(QCoreApplication::applicationPid())
+                                          .arg(QDateTime::currentMSecsSinceEpoch()));
+    runFolder_ = run;
+    bool made = QDir().mkpath(sessionFolder_);
+    for (int n = 1; made && !QDir().mkdir(runFolder_); ++n) {
+        made = n < 100;
+        runFolder_ = run + u'-' + QString::number(n);
+    }
+    if (!made) {
         problem_ = QStringLiteral("Cannot make the folder \"%1\"").arg(runFolder_);
         return;
     }
