@@ -167,7 +167,7 @@ public:
     TPhpHighlighter* PhpHighlighter1 = nullptr;
 
     // Hidden auxiliary members.
-    THiddenEdit Editcaptitle, TagEditTemp, TagEditNew, TagEditLine, DirTemp, Edit2, EditColor;
+    THiddenEdit Editcaptitle, TagEditTemp, DirTemp, Edit2;
     QStringList CBOpenSave, CBOpenSaveValue, ComboBox3;
     bool StayOnTopCheckBox = true;
 

@@ -232,6 +232,7 @@ TEST_F(FileCommandsTest, ClosingActivatesTheTabThatTakesItsPlace) {
 }
 
 TEST_F(FileCommandsTest, OpenRefusesAFileThatIsAlreadyOpenAndOpensTheOthers) {
+    const testsupport::CurrentFolder restored(QDir::currentPath()); // Open makes dir current
     const QString open = makeFile("a.html");
     form->IniMemo(open);
     const QString other = makeFile("b.html");

@@ -103,7 +103,7 @@ TEST(CaseCommands, DoNothingWithoutADocument) {
     for (const CaseCommand command :
          {CaseCommand::TagsUpper, CaseCommand::TagsLower, CaseCommand::AllUpper,
           CaseCommand::AllLower, CaseCommand::SelectUpper, CaseCommand::SelectLower})
-        tagcase::run(host, command);
+        EXPECT_NO_THROW(tagcase::run(host, command)); // asking the user would throw
 }
 
 } // namespace
