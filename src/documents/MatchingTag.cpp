@@ -226,8 +226,7 @@ private:
     }
 
     // The rest of a tag after its name. A quote opens a value only right after "=", as the
-    // scanner reads it; a "<" in the tag (outside a value, or a server block inside one) is left
-    // to the scanner.
+    // scanner reads it; a tag holding a server block is left to the scanner.
     Reading readTag(qsizetype from, Token& token) {
         const qsizetype size = length();
         qsizetype at = from;
@@ -237,8 +236,12 @@ private:
             if (at >= size)
                 return scannerReading(token);
             const char c = text_[std::size_t(at)];
+            // The scanner takes a "<" that begins no server block for the start of another tag.
             if (c == '<')
-                return scannerReading(token);
+                return at + 1 < size && (text_[std::size_t(at + 1)] == '?' ||
+                                         text_[std::size_t(at + 1)] == '%')
+                           ? scannerReading(token)
+                           : Reading::NotATag;
             if (c == '>') {
                 token.stop = at + 1;
                 token.selfClosing = !token.end && lastNonBlankBefore(at, from) == '/';
@@ -267,7 +270,7 @@ private:
         const qsizetype open = token.start;
         const qsizetype available = length() - open;
         const qsizetype lt = token.end ? 1 : 0; // the scanner reads an end tag from after "</"
-        for (qsizetype window = 1024;; window *= 4) {
+        for (qsizetype window = 256;; window *= 4) {
             const qsizetype size = std::min(window, available);
             wide_.resize(0); // keeps its room for the next one
             appendWidened(text_.substr(std::size_t(open), std::size_t(size)), wide_);

@@ -106,6 +106,7 @@ const MatchCase kMatchCases[] = {
     {"SelfClosingTagOfTheNameIsNoDepth", "«<di^v>»<div/>«</div>»"},
     {"DeclarationIsNoTag", "<!DOCT^YPE html><html></html>"},
     {"UnclosedTagWhileTypingIsNoTag", "<div^ <p>x</p></div>"},
+    {"UnclosedTagOfTheNameIsNoDepth", "«<d^iv>»<div <p>x«</div>»"},
     {"EndTagInACommentIsSkipped", "«<di^v>»<!-- </div> -->«</div>»</div>"},
     {"StartTagInACommentIsSkipped", "«<div>»<!-- <div> -->«</di^v>»"},
     {"TagInsideACommentIsNoTag", "<div><!-- <di^v> --></div>"},
