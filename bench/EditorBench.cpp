@@ -381,7 +381,9 @@ void BM_MatchingTag(benchmark::State& state) {
         return memo->bytesAt(long(from), long(size));
     };
     const documents::TagMatch match = documents::matchingTag(length, caret, bytes);
-    state.SetLabel(match.kind == documents::TagMatch::Matched ? "matched" : "unmatched");
+    state.SetLabel(match.kind == documents::TagMatch::Matched     ? "matched"
+                   : match.kind == documents::TagMatch::Unmatched ? "unmatched"
+                                                                  : "not marked");
     for (auto _ : state)
         documents::markMatchingTag(*memo);
     if (memo->SendScintilla(Sci::SCI_GETGAPPOSITION) != caret)

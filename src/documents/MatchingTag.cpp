@@ -371,7 +371,7 @@ TagMatch endTagOf(const CaretTag& tag, qsizetype length, const DocumentBytes& by
         else if (--depth == 0)
             return {TagMatch::Matched, tag.range, {from + token.start, from + token.stop}};
     }
-    return unmatched(tag);
+    return length - from <= kPartnerReach ? unmatched(tag) : TagMatch{};
 }
 
 // Where reading may begin in a stretch that starts anywhere: past the end of a comment or
@@ -419,7 +419,7 @@ TagMatch startTagOf(const CaretTag& tag, const DocumentBytes& bytes) {
             break;
         readTo = lo + begin;
     }
-    return unmatched(tag);
+    return limit == 0 ? unmatched(tag) : TagMatch{};
 }
 
 void defineIndicators(TPlusMemo& memo) {

@@ -20,7 +20,8 @@ struct TagRange {
 // (<?...?>, <%...%>) and the text of script and style elements hold no tags.
 struct TagMatch {
     enum Kind {
-        NoTag,     // the caret is in no element's tag, or in a void or self-closing one
+        NoTag,     // the caret is in no element's tag, or in a void or self-closing one, or
+                   // the partner may lie beyond the reach, where nothing is known
         Matched,   // `tag` and `partner` pair up
         Unmatched, // `tag` has no partner
     };
@@ -28,8 +29,9 @@ struct TagMatch {
     TagRange tag, partner;
 };
 
-// How far from the tag its partner is looked for (3 MiB); an element spanning more is taken to
-// have none. Reading that far takes about 4 ms, so a caret move costs no more on any page.
+// How far from the tag its partner is looked for (3 MiB); an element spanning more is not marked,
+// rather than marked as having no partner. Reading that far takes about 4 ms, so a caret move
+// costs no more on any page.
 constexpr qsizetype kPartnerReach = 3 * 1024 * 1024;
 
 // Hands out the document's bytes [from, from + length); a view is used only until the next call.

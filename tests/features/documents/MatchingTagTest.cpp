@@ -127,8 +127,10 @@ const MatchCase kMatchCases[] = {
      kLongComment},
     {"StartTagFarBeforeAServerBlockSpanningTheStretch", "«<div>»<?php /* <div> @ */ ?>«</d^iv>»",
      kLongComment},
-    {"PartnerBeyondTheReachIsNone", "«<d^iv>»@</div>", kBeyondReach},
-    {"StartTagBeyondTheReachIsNone", "<div>@«</d^iv>»", kBeyondReach},
+    // Beyond the reach nothing is known: no mark rather than a false "no partner".
+    {"PartnerBeyondTheReachIsNotMarked", "<d^iv>@</div>", kBeyondReach},
+    {"StartTagBeyondTheReachIsNotMarked", "<div>@</d^iv>", kBeyondReach},
+    {"NoPartnerWithinTheWholeReach", "«<d^iv>»@", kBeyondReach.substr(64)},
 };
 
 INSTANTIATE_TEST_SUITE_P(Pages, MatchingTagTest, testing::ValuesIn(kMatchCases),
