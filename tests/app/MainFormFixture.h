@@ -1,8 +1,8 @@
 #pragma once
 
+#include "ScriptedUi.h"
 #include "app/MainForm.h"
 #include "platform/IniFile.h"
-#include "platform/ScriptedUi.h"
 
 #include <QTemporaryDir>
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "ScriptedUi.h"
 #include "platform/DocumentHost.h"
 #include "platform/PlusMemo.h"
-#include "platform/ScriptedUi.h"
 
 #include <QTemporaryDir>
 #include <QWidget>

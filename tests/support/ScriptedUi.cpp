@@ -1,4 +1,4 @@
-#include "platform/ScriptedUi.h"
+#include "ScriptedUi.h"
 
 #include <QDialog>
 
