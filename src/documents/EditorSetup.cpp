@@ -50,12 +50,6 @@ EditorSettings readEditorSettings(const TIniFile& settingsFile) {
     return s;
 }
 
-int shownFontSize(int storedSize) {
-    constexpr int kSmallest = 4;
-    constexpr int kLargest = 96;
-    return storedSize > 0 ? std::clamp(storedSize, kSmallest, kLargest) : 0;
-}
-
 QString extensionOf(const QString& name) {
     const int dot = name.lastIndexOf(QLatin1Char('.'));
     return dot < 0 ? QString() : name.mid(dot);
@@ -94,7 +88,7 @@ void setUpEditor(TPlusMemo& memo, const EditorSettings& s) {
     QFont font = memo.font();
     if (!s.fontName.isEmpty())
         font.setFamily(s.fontName);
-    if (const int size = shownFontSize(s.fontSize))
+    if (const int size = settings::shownFontSize(s.fontSize))
         font.setPointSize(size);
     font.setBold(s.boldFont);
     font.setItalic(s.italicFont);

@@ -34,11 +34,6 @@ struct EditorSettings {
 
 EditorSettings readEditorSettings(const TIniFile& ini);
 
-// The point size an editor shows for a stored font size: within a range it can draw (a size
-// edited by hand to thousands of points shows an empty editor), the stored value left as it is;
-// 0 (the editor's own size) for none.
-int shownFontSize(int storedSize);
-
 enum class HighlighterKind { None, Html, Php };
 // Chosen by the extension of the tab's caption (from its last "."), compared case-sensitively.
 HighlighterKind highlighterFor(const QString& caption);

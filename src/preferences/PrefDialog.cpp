@@ -677,9 +677,9 @@ void TPrefDialog::ButtonApplyEditorClick() {
 QFont TPrefDialog::editorFont(QFont font) const {
     if (!CBFont->Text().isEmpty())
         font.setFamily(CBFont->Text());
-    if (const std::optional<int> size = preferences::integerFromBox(CBFontSize->Text());
-        size && *size > 0)
-        font.setPointSize(*size);
+    if (const int size =
+            settings::shownFontSize(preferences::integerFromBox(CBFontSize->Text()).value_or(0)))
+        font.setPointSize(size);
     font.setBold(ChBoxBold->isChecked());
     font.setItalic(ChBoxItal->isChecked());
     return font;

@@ -14,4 +14,12 @@ inline constexpr bool kAutoIndent = true;
 inline constexpr bool kFlatStyle = false;
 inline constexpr int kFontSize = 10;
 
+// The editor's font size for a stored or typed one: within what stays readable and usable (a
+// size of 10,000 showed a blank editor); 0, keep the font's own, for none.
+constexpr int shownFontSize(int size) {
+    constexpr int kSmallest = 4;
+    constexpr int kLargest = 96;
+    return size <= 0 ? 0 : size < kSmallest ? kSmallest : size > kLargest ? kLargest : size;
+}
+
 } // namespace settings

@@ -257,6 +257,15 @@ TEST_F(PreferencesTest, FontApplySetsTheActiveEditorsFont) {
     EXPECT_EQ(memo->font().pointSize(), 16);
     EXPECT_FALSE(memo->font().bold());
     EXPECT_EQ(stored(QStringLiteral("iFontSize")), "<absent>");
+
+    // A giant size typed in is shown at the largest usable one, as a stored one is.
+    showPrefs([](TPrefDialog& d) {
+        d.CBFontSize->SetText(QStringLiteral("10000"));
+        EXPECT_EQ(d.MemoFont->font().pointSize(), 96);
+        d.ButtonApplyFonts->click();
+        d.reject();
+    });
+    EXPECT_EQ(memo->font().pointSize(), 96);
 }
 
 TEST_F(PreferencesTest, ABoxWithoutANumberStopsTheHandlerNamingTheField) {
