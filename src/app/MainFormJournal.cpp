@@ -8,6 +8,7 @@
 #include "platform/PlusMemo.h"
 #include "platform/Ui.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QStatusBar>
 
@@ -15,6 +16,11 @@ void TMainForm::StartJournal(const QString& sessionFolder) {
     journal_ = new journal::Keeper(sessionFolder, this);
     if (!journal_->active())
         SetStatusText(QStringLiteral("Unsaved changes are not journalled: ") + journal_->problem());
+    connect(journal_, &journal::Keeper::writeFailed, this, [this](const QString& folder) {
+        SetStatusText(QStringLiteral("Unsaved changes cannot be journalled in \"%1\"; save them "
+                                     "to keep them safe.")
+                          .arg(QDir::toNativeSeparators(folder)));
+    });
     for (int i = 0; i < PageCount(); ++i)
         watchForJournal(GetPageMemo(Page(i)));
 }

@@ -180,11 +180,15 @@ QString Keeper::journalOf(TPlusMemo* memo) const {
 void Keeper::flushAll() {
     idle_.stop();
     latest_.stop();
+    bool written = true;
     for (auto& [memo, journal] : journals_) {
         if (journal->pending())
-            journal->flush();
+            written = journal->flush() && written;
         syncInBackground(journal->takeUnsynced());
     }
+    if (!written && !failing_)
+        emit writeFailed(runFolder_);
+    failing_ = !written;
 }
 
 } // namespace journal

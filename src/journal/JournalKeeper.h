@@ -50,6 +50,11 @@ public:
     static constexpr int kIdleMs = 500;
     static constexpr int kLatestMs = 2000;
 
+signals:
+    // A flush could not write: typed text is not protected until a later flush succeeds. Told
+    // once until then.
+    void writeFailed(const QString& folder);
+
 private:
     void edited();
     DocumentJournal* journal(TPlusMemo* memo) const;
@@ -58,6 +63,7 @@ private:
     QString runFolder_;
     QString problem_;
     int lockFd_ = -1;
+    bool failing_ = false;
     int nextNumber_ = 1;
     std::unordered_map<TPlusMemo*, DocumentJournal*> journals_;
     QTimer idle_;

@@ -179,6 +179,16 @@ TEST_F(JournalTest, TypingKeepsAJournalThatSaveAndCloseWithoutSavingRemove) {
     EXPECT_EQ(testsupport::readBytes(page), "xabc");
 }
 
+TEST_F(JournalTest, AJournalThatCannotBeWrittenIsToldInTheStatusBar) {
+    startWithoutDialog();
+    form->IniMemo(makeFile("page.html", "abc"));
+    const testsupport::Unwritable locked(journalRun());
+    form->ActiveMemo()->SetSelText("x");
+    EXPECT_TRUE(QTest::qWaitFor(
+        [this] { return form->StatusText().contains("cannot be journalled"); }, 5000))
+        << form->StatusText().toStdString();
+}
+
 TEST_F(JournalTest, JournalsOfAnotherLiveRunAreNotOffered) {
     journal::Keeper alive(session());
     TPlusMemo memo;

@@ -5,36 +5,7 @@
 #include "platform/PlusMemo.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QSignalSpy>
-
-#include <unistd.h>
-
-namespace {
-
-// A file or folder that nothing can write, not even root (whom permissions do not stop).
-class Unwritable final {
-public:
-    explicit Unwritable(QString path) : path_(std::move(path)) { set(true); }
-    ~Unwritable() { set(false); }
-    Unwritable(const Unwritable&) = delete;
-    Unwritable& operator=(const Unwritable&) = delete;
-
-private:
-    void set(bool locked) {
-        if (geteuid() == 0) {
-            QProcess::execute(QStringLiteral("chattr"),
-                              {locked ? QStringLiteral("+i") : QStringLiteral("-i"), path_});
-            return;
-        }
-        const QFileDevice::Permissions now = QFile::permissions(path_);
-        QFile::setPermissions(path_, locked ? now & ~QFileDevice::WriteOwner
-                                            : now | QFileDevice::WriteOwner);
-    }
-    QString path_;
-};
-
-} // namespace
 
 TEST_F(MainFormTest, RefusedSettingsWritesAreToldAndNothingElseIsLost) {
     const QTemporaryDir documents;
@@ -48,8 +19,8 @@ TEST_F(MainFormTest, RefusedSettingsWritesAreToldAndNothingElseIsLost) {
     ini.WriteString("SaveOpen", "two.html", two);
     const QString unableToWrite = QStringLiteral("Unable to write to ") + form->SettingsPath();
     // A settings file that is itself writable would be written in place.
-    const Unwritable lockedFile(form->SettingsPath());
-    const Unwritable lockedFolder(dir.path());
+    const testsupport::Unwritable lockedFile(form->SettingsPath());
+    const testsupport::Unwritable lockedFolder(dir.path());
     if (QFile(dir.filePath("probe")).open(QIODevice::WriteOnly))
         GTEST_SKIP() << "this file system cannot refuse a write";
 

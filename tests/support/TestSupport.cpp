@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 namespace testsupport {
 
 std::pair<QString, int> withCaret(const char* marked) {
@@ -31,6 +33,25 @@ void writeBytes(const QString& path, const QByteArray& bytes) {
 
 QString fixturePath(const QString& name) {
     return QStringLiteral(KV_FIXTURES_DIR "/") + name;
+}
+
+Unwritable::Unwritable(QString path) : path_(std::move(path)) {
+    set(true);
+}
+
+Unwritable::~Unwritable() {
+    set(false);
+}
+
+void Unwritable::set(bool locked) {
+    if (geteuid() == 0) {
+        QProcess::execute(QStringLiteral("chattr"),
+                          {locked ? QStringLiteral("+i") : QStringLiteral("-i"), path_});
+        return;
+    }
+    const QFileDevice::Permissions now = QFile::permissions(path_);
+    QFile::setPermissions(path_,
+                          locked ? now & ~QFileDevice::WriteOwner : now | QFileDevice::WriteOwner);
 }
 
 CurrentFolder::CurrentFolder(const QString& folder) : before_(QDir::currentPath()) {

@@ -28,6 +28,20 @@ private:
     QString before_;
 };
 
+// Makes a file or folder that nothing can write, not even root (whom permissions do not stop),
+// until the end of the scope.
+class Unwritable final {
+public:
+    explicit Unwritable(QString path);
+    ~Unwritable();
+    Unwritable(const Unwritable&) = delete;
+    Unwritable& operator=(const Unwritable&) = delete;
+
+private:
+    void set(bool locked);
+    QString path_;
+};
+
 // Printed pages read back with poppler's tools.
 struct PdfWord {
     QString text;

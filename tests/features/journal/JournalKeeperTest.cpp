@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -125,6 +126,26 @@ TEST_F(JournalKeeperTest, RunFolderGoesAtTheEndOnlyWithoutJournals) {
     OrphanJournals orphans(dir.filePath(QStringLiteral("session")), QString());
     ASSERT_EQ(orphans.found.size(), 1u);
     EXPECT_EQ(orphans.found[0].text, "typed");
+}
+
+TEST_F(JournalKeeperTest, AFlushThatCannotWriteIsToldOnceAndCaughtUpLater) {
+    QSignalSpy failed(keeper.get(), &Keeper::writeFailed);
+    {
+        const testsupport::Unwritable locked(keeper->runFolder());
+        if (QFile(QDir(keeper->runFolder()).filePath(QStringLiteral("probe")))
+                .open(QIODevice::WriteOnly))
+            GTEST_SKIP() << "this file system cannot refuse a write";
+        type(3, QStringLiteral("a"));
+        keeper->flushAll();
+        type(4, QStringLiteral("b"));
+        keeper->flushAll();
+        ASSERT_EQ(failed.size(), 1);
+        EXPECT_EQ(failed[0][0].toString(), keeper->runFolder());
+    }
+    type(5, QStringLiteral("c"));
+    keeper->flushAll();
+    EXPECT_EQ(failed.size(), 1);
+    EXPECT_EQ(readBack().text, "<p>abc</p>\r\n");
 }
 
 TEST_F(JournalKeeperTest, JournalsOfALiveRunAreNotOrphans) {
