@@ -206,7 +206,7 @@ void TMainForm::FileSave1Click() {
         return;
     // A new document has no file of its own yet: only Save As may give it one, never a file
     // named after its caption in whatever folder happens to be current.
-    if (isUntitled(page->Caption()) || memo->Tag() != doFile || page->Hint().isEmpty()) {
+    if (!hasOwnFile(page)) {
         FileSaveAs1Click();
         return;
     }

@@ -86,10 +86,10 @@ void DocumentJournal::editDone() {
     const long position = insertAt_;
     const long length = std::exchange(inserting_, 0);
     // Just inserted, so before the editor's gap: no bytes move.
-    const auto* text = reinterpret_cast<const char*>(memo_.SendScintilla(
-        QsciScintillaBase::SCI_GETRANGEPOINTER, static_cast<unsigned long>(position), length));
-    if (!text)
+    const std::string_view inserted = memo_.bytesAt(position, length);
+    if (inserted.empty())
         return;
+    const char* text = inserted.data();
     const std::size_t size = kInsertOverhead + std::size_t(length);
     const CrashGuard guard(slot_);
     if (char* out = room(size)) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 // Values taken when a settings key whose readers fix no default is absent. One place, so that every
 // reader of a key agrees.
 namespace settings {
@@ -17,9 +19,7 @@ inline constexpr int kFontSize = 10;
 // The editor's font size for a stored or typed one: within what stays readable and usable (a
 // size of 10,000 showed a blank editor); 0, keep the font's own, for none.
 constexpr int shownFontSize(int size) {
-    constexpr int kSmallest = 4;
-    constexpr int kLargest = 96;
-    return size <= 0 ? 0 : size < kSmallest ? kSmallest : size > kLargest ? kLargest : size;
+    return size > 0 ? std::clamp(size, 4, 96) : 0;
 }
 
 } // namespace settings
