@@ -9,7 +9,7 @@
 #include "platform/PlusMemo.h"
 #include "platform/TextFile.h"
 #include "platform/Ui.h"
-#include "settings/Defaults.h"
+#include "settings/Settings.h"
 
 #include <QAction>
 #include <QDir>
@@ -312,9 +312,7 @@ void TMainForm::enterNoDocumentState() {
     showSynchroControls(false);
     updateCommandStates();
     showPath(QString());
-    TIniFile ini(settingsPath_);
-    const bool flat =
-        ini.ReadBool(QStringLiteral("Options"), QStringLiteral("iFlatStyle"), settings::kFlatStyle);
+    const bool flat = settings::kFlatStyle.read(TIniFile(settingsPath_));
     BlankPanel_->setStyleSheet(flat
                                    ? QStringLiteral("background:#F7F7F7;")
                                    : QStringLiteral("background:#F7F7F7; border: 1px inset gray;"));

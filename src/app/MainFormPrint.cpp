@@ -7,8 +7,9 @@
 void TMainForm::FilePrint1Click() {
     if (!ActiveMemo())
         return;
-    const int pages = preview::printActiveDocument(
-        *this, preview::readPrintLayout(TIniFile(SettingsPath())), preview::PrintScope::Document);
+    const int pages =
+        preview::printActiveDocument(*this, settings::PrintLayout::read(TIniFile(SettingsPath())),
+                                     preview::PrintScope::Document);
     if (pages > 0)
         SetStatusText(QStringLiteral("Printing page %1").arg(pages));
 }
@@ -16,6 +17,6 @@ void TMainForm::FilePrint1Click() {
 void TMainForm::FilePrintSelectedClick() {
     if (!ActiveMemo())
         return;
-    preview::printActiveDocument(*this, preview::readPrintLayout(TIniFile(SettingsPath())),
+    preview::printActiveDocument(*this, settings::PrintLayout::read(TIniFile(SettingsPath())),
                                  preview::PrintScope::Selection);
 }

@@ -11,7 +11,7 @@
 #include "platform/IoResult.h"
 #include "platform/TextFile.h"
 #include "platform/Ui.h"
-#include "settings/Defaults.h"
+#include "settings/Settings.h"
 #include "settings/SettingsLocation.h"
 
 #include <QAction>
@@ -32,36 +32,31 @@ void TMainForm::FormShow(const QStringList& arguments) {
 
     // One reading serves every key below; the reopened documents' keys are deleted from the file.
     TIniFile ini = TIniFile::Snapshot(settingsPath_);
-    const QString form = QStringLiteral("Form");
-    const QString options = QStringLiteral("Options");
-    storedPlacement_ = QPoint(ini.ReadInteger(form, QStringLiteral("Left"), 100),
-                              ini.ReadInteger(form, QStringLiteral("Top"), 100));
+    storedPlacement_ = QPoint(settings::kFormLeft.read(ini), settings::kFormTop.read(ini));
     // A place on a screen that is gone (or a value edited by hand) must not hide the window.
     QList<QRect> screens;
     for (const QScreen* screen : QGuiApplication::screens())
         screens << screen->availableGeometry();
     shownPlacement_ = app::visiblePlacement(storedPlacement_, size(), screens);
     move(shownPlacement_);
-    setWindowTitle(
-        ini.ReadString(form, QStringLiteral("Caption"), QStringLiteral("Default Caption")));
-    if (ini.ReadBool(form, QStringLiteral("InitMax"), false))
+    setWindowTitle(settings::kFormCaption.read(ini));
+    if (settings::kFormInitMax.read(ini))
         showMaximized();
     else
         showNormal();
 
     followCurrentFolder();
     fillAssignments();
-    const auto browser = [&](const char* key) {
-        return ini.ReadBool(options, QString::fromLatin1(key), false);
+    const auto browser = [&](const settings::Setting<bool>& installed) {
+        return installed.read(ini, settings::kBrowserEnabledAtStart);
     };
-    enableBrowsers(browser("iIe"), browser("iNetscape"), browser("iFirefox"), browser("iOpera"));
-    const bool upload = !ini.ReadString(options, QStringLiteral("iFTP"), QString()).isEmpty();
-    enableBySetting(app::Cmd::FileUpload, upload);
+    enableBrowsers(browser(settings::kIe), browser(settings::kNetscape),
+                   browser(settings::kFirefox), browser(settings::kOpera));
+    enableBySetting(app::Cmd::FileUpload, !settings::kFTP.read(ini).isEmpty());
 
-    const bool textMode = ini.ReadBool(options, QStringLiteral("iTextMode"), settings::kTextMode);
-    const bool htmlMode = ini.ReadBool(options, QStringLiteral("iHTMLMode"), settings::kHTMLMode);
-    const bool reload =
-        ini.ReadBool(options, QStringLiteral("iReloadOpenDoc"), settings::kReloadOpenDoc);
+    const bool textMode = settings::kTextMode.read(ini);
+    const bool htmlMode = settings::kHTMLMode.read(ini);
+    const bool reload = settings::kReloadOpenDoc.read(ini);
     if (textMode) {
         ControlBar1->show();
         Panel2->hide();
@@ -70,17 +65,16 @@ void TMainForm::FormShow(const QStringList& arguments) {
         ControlBar1->hide();
         Panel2->show();
     }
-    if (ini.ReadBool(options, QStringLiteral("iDisplayFileManager"), settings::kDisplayFileManager))
+    if (settings::kDisplayFileManager.read(ini))
         ViewDirectoryWindow1Click();
     else
         BntCloseUtilitiesClick();
 
-    const QString saveOpen = QStringLiteral("SaveOpen");
+    const QString saveOpen = QString::fromLatin1(settings::kSaveOpenSection);
     ini.ReadSection(saveOpen, CBOpenSave);
     CBOpenSaveValue.clear();
     ini.ReadSectionValues(saveOpen, CBOpenSaveValue);
-    const bool introNoShow =
-        ini.ReadBool(options, QStringLiteral("iIntroNoShow"), settings::kIntroNoShow);
+    const bool introNoShow = settings::kIntroNoShow.read(ini);
 
     if ((reload && !CBOpenSave.isEmpty()) || arguments.size() > 1) {
         if (reload) {
@@ -146,12 +140,11 @@ void TMainForm::WMCopyData(quint32 dwData, const QByteArray& bytes) {
 
 bool TMainForm::FormCloseQuery() {
     TIniFile ini(settingsPath_);
-    const bool reload = ini.ReadBool(QStringLiteral("Options"), QStringLiteral("iReloadOpenDoc"),
-                                     settings::kReloadOpenDoc);
+    const bool reload = settings::kReloadOpenDoc.read(ini);
     for (int i = PageCount() - 1; i >= 0; --i) {
         TTabSheet* page = Page(i);
         if (reload && !documents::isUntitled(page->Caption()) && !page->Hint().isEmpty())
-            ini.WriteString(QStringLiteral("SaveOpen"), page->Caption(),
+            ini.WriteString(QString::fromLatin1(settings::kSaveOpenSection), page->Caption(),
                             QString(page->Hint()).replace(QLatin1Char('\\'), QLatin1Char('/')));
         if (!ClosePage(page))
             return false;
@@ -162,16 +155,15 @@ bool TMainForm::FormCloseQuery() {
 void TMainForm::FormClose() {
     ui_.CloseAllHelp();
     TIniFile ini(settingsPath_);
-    const QString form = QStringLiteral("Form");
     QPoint placement = (isMaximized() ? normalGeometry() : frameGeometry()).topLeft();
     // Moved onto a screen at start and left there: the stored place may be on a screen that is
     // only away for now, so it is kept until the user moves the window.
     if (placement == shownPlacement_)
         placement = storedPlacement_;
-    ini.WriteInteger(form, QStringLiteral("Top"), placement.y());
-    ini.WriteInteger(form, QStringLiteral("Left"), placement.x());
-    ini.WriteString(form, QStringLiteral("Caption"), windowTitle());
-    ini.WriteBool(form, QStringLiteral("InitMax"), isMaximized());
+    settings::kFormTop.write(ini, placement.y());
+    settings::kFormLeft.write(ini, placement.x());
+    settings::kFormCaption.write(ini, windowTitle());
+    settings::kFormInitMax.write(ini, isMaximized());
     // On this platform the root of the executable's drive is the current folder.
     for (const QString& folder : {exeDir_, QDir::currentPath()}) {
         const QString preview = QDir(folder).filePath(documents::kPreviewFileName);

@@ -7,6 +7,7 @@
 #include "platform/PlusMemo.h"
 #include "platform/Ui.h"
 #include "preview/LinkTargets.h"
+#include "settings/Settings.h"
 
 #include <QAction>
 #include <QApplication>
@@ -133,8 +134,7 @@ void TMainForm::ViewDesignView1Click() {
         ui_.ShowMessage(this, QStringLiteral("You must have an active file to use Synchro View!"));
         return;
     }
-    placeSynchroPane(TIniFile(settingsPath_)
-                         .ReadBool(QStringLiteral("Options"), QStringLiteral("iSynchroTop"), true));
+    placeSynchroPane(settings::kSynchroTop.read(TIniFile(settingsPath_)));
     showSynchroControls(!synchroShown_);
     if (!synchroShown_)
         loadSynchroView();

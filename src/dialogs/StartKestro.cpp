@@ -6,6 +6,7 @@
 #include "platform/DocumentHost.h"
 #include "platform/IniFile.h"
 #include "platform/Ui.h"
+#include "settings/Settings.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -144,7 +145,6 @@ void TStartKestro::BtnRegisterClick() {
 // A settings file that refuses the write is reported by the settings file itself; the dialog still
 // does what was asked rather than holding the user at start-up.
 void TStartKestro::StoreNoShow() {
-    TIniFile(host_.SettingsPath())
-        .WriteBool(QStringLiteral("Options"), QStringLiteral("iIntroNoShow"),
-                   CBNoShow->isChecked());
+    TIniFile ini(host_.SettingsPath());
+    settings::kIntroNoShow.write(ini, CBNoShow->isChecked());
 }

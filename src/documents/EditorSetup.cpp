@@ -4,7 +4,7 @@
 #include "platform/IniFile.h"
 #include "platform/PlusGutter.h"
 #include "platform/PlusMemo.h"
-#include "settings/Defaults.h"
+#include "settings/Settings.h"
 
 #include <QFont>
 
@@ -14,10 +14,8 @@ namespace documents {
 
 namespace {
 
-const QString kOptions = QStringLiteral("Options");
-
-std::optional<TColor> readColor(const TIniFile& ini, const char* key) {
-    return StringToColor(ini.ReadString(kOptions, QString::fromLatin1(key), QString()));
+std::optional<TColor> readColor(const TIniFile& ini, const settings::Setting<QString>& color) {
+    return StringToColor(color.read(ini));
 }
 
 // Flat style draws the gutter like the page around it; otherwise in the desktop's button colours.
@@ -28,25 +26,22 @@ constexpr TColor kFlatGutterBackground = 0xF7F7F7;
 EditorSettings readEditorSettings(const TIniFile& settingsFile) {
     // One reading of the file for every key.
     const TIniFile ini = TIniFile::Snapshot(settingsFile.FileName());
+    using namespace settings;
     EditorSettings s;
-    s.lineNumbers = ini.ReadBool(kOptions, QStringLiteral("iLineNumbers"), true);
-    s.indentSpacing = ini.ReadInteger(kOptions, QStringLiteral("IndentSpacing"), 8);
-    s.wordWrap = ini.ReadBool(kOptions, QStringLiteral("iWordWrap"), true);
-    s.autoIndent = ini.ReadBool(kOptions, QStringLiteral("iAutoIndent"), settings::kAutoIndent);
-    s.fontSize = ini.ReadInteger(kOptions, QStringLiteral("iFontSize"), settings::kFontSize);
-    s.boldFont = ini.ReadBool(kOptions, QStringLiteral("iBoldFont"), true);
-    s.italicFont = ini.ReadBool(kOptions, QStringLiteral("iItalFont"), true);
-    s.fontName = ini.ReadString(kOptions, QStringLiteral("iFontName"), QString());
-    s.flatStyle = ini.ReadBool(kOptions, QStringLiteral("iFlatStyle"), settings::kFlatStyle);
-    const char* htmlKeys[] = {"iBracketColor", "iKeywordColor", "iAttributeColor",
-                              "iAttributeValueColor", "iCommentColor"};
-    const char* phpKeys[] = {"iFunctionsPhp", "iKeywordsPhp", "iStringsPhp", "iVariablesPhp",
-                             "iCommentsPhp"};
-    for (int i = 0; i < 5; ++i) {
-        s.html[i] = readColor(ini, htmlKeys[i]);
-        s.php[i] = readColor(ini, phpKeys[i]);
+    s.lineNumbers = kLineNumbers.read(ini);
+    s.indentSpacing = kIndentSpacing.read(ini);
+    s.wordWrap = kWordWrap.read(ini);
+    s.autoIndent = kAutoIndent.read(ini);
+    s.fontSize = kFontSize.read(ini);
+    s.boldFont = kBoldFont.read(ini);
+    s.italicFont = kItalFont.read(ini);
+    s.fontName = kFontName.read(ini);
+    s.flatStyle = kFlatStyle.read(ini);
+    for (int i = 0; i < kColorCount; ++i) {
+        s.html[i] = readColor(ini, kHtmlColors[i]);
+        s.php[i] = readColor(ini, kPhpColors[i]);
     }
-    s.boldTag = ini.ReadBool(kOptions, QStringLiteral("iBoldTag"), true);
+    s.boldTag = kBoldTag.read(ini);
     return s;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Colors.h"
+#include "settings/Settings.h"
 
 #include <QString>
 
@@ -16,20 +17,20 @@ namespace documents {
 
 // What a new editor takes from the settings file when a document is opened.
 struct EditorSettings {
-    bool lineNumbers = true;
-    int indentSpacing = 8;
-    bool wordWrap = true;
-    bool autoIndent = true;
-    int fontSize = 10;
-    bool boldFont = true;
-    bool italicFont = true;
+    bool lineNumbers = settings::kLineNumbers.fallback;
+    int indentSpacing = settings::kIndentSpacing.fallback;
+    bool wordWrap = settings::kWordWrap.fallback;
+    bool autoIndent = settings::kAutoIndent.fallback;
+    int fontSize = settings::kFontSize.fallback;
+    bool boldFont = settings::kBoldFont.fallback;
+    bool italicFont = settings::kItalFont.fallback;
     QString fontName;
-    bool flatStyle = false;
-    // HTML: bracket, keyword, attribute, attribute value, comment. Absent or unreadable: nullopt.
-    std::optional<TColor> html[5];
-    bool boldTag = true;
-    // PHP: functions, keywords, strings, variables, comments.
-    std::optional<TColor> php[5];
+    bool flatStyle = settings::kFlatStyle.fallback;
+    // In the order of settings::kHtmlColors. Absent or unreadable: nullopt.
+    std::optional<TColor> html[settings::kColorCount];
+    bool boldTag = settings::kBoldTag.fallback;
+    // In the order of settings::kPhpColors.
+    std::optional<TColor> php[settings::kColorCount];
 };
 
 EditorSettings readEditorSettings(const TIniFile& ini);

@@ -5,6 +5,7 @@
 #include "platform/IniFile.h"
 #include "platform/PlusMemo.h"
 #include "platform/TextFile.h"
+#include "settings/Settings.h"
 
 #include <QDir>
 
@@ -35,8 +36,7 @@ void insertAndRewrite(TPlusMemo& memo, const QString& inserted,
 } // namespace
 
 bool upperCaseMode(const DocumentHost& host) {
-    return TIniFile(host.SettingsPath())
-        .ReadBool(QStringLiteral("Options"), QStringLiteral("iUpperCase"), true);
+    return settings::kUpperCase.read(TIniFile(host.SettingsPath()));
 }
 
 void run(DocumentHost& host, TagCommand command) {

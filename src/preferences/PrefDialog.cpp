@@ -11,7 +11,7 @@
 #include "preferences/PrefValues.h"
 #include "preferences/SettingsWriter.h"
 #include "preview/Printing.h"
-#include "settings/Defaults.h"
+#include "settings/Settings.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -33,8 +33,6 @@
 using preferences::SettingsWriter;
 
 namespace {
-
-const QString kOptions = QStringLiteral("Options");
 
 struct PageInfo {
     const char* node;
@@ -391,59 +389,52 @@ QWidget* TPrefDialog::fontPage() {
 }
 
 void TPrefDialog::loadSettings(const TIniFile& ini) {
-    auto readBool = [&](const char* key, bool def) {
-        return ini.ReadBool(kOptions, QString::fromLatin1(key), def);
-    };
-    auto readReal = [&](const char* key, double def) {
-        return formatIniFloat(ini.ReadFloat(kOptions, QString::fromLatin1(key), def));
-    };
-    CBDisplayFileManager->setChecked(
-        readBool("iDisplayFileManager", settings::kDisplayFileManager));
-    CBReloadOpenDoc->setChecked(readBool("iReloadOpenDoc", settings::kReloadOpenDoc));
-    CBWhatDoYouWant->setChecked(readBool("iIntroNoShow", settings::kIntroNoShow));
+    using namespace settings;
+    CBDisplayFileManager->setChecked(kDisplayFileManager.read(ini));
+    CBReloadOpenDoc->setChecked(kReloadOpenDoc.read(ini));
+    CBWhatDoYouWant->setChecked(kIntroNoShow.read(ini));
     RBTextMode->setChecked(true); // when the file names no mode
-    if (readBool("iHTMLMode", settings::kHTMLMode))
+    if (kHTMLMode.read(ini))
         RBHTMLMode->setChecked(true);
-    if (readBool("iEspaceMode", settings::kEspaceMode))
+    if (kEspaceMode.read(ini))
         RBEspaceMode->setChecked(true);
-    if (readBool("iTextMode", settings::kTextMode))
+    if (kTextMode.read(ini))
         RBTextMode->setChecked(true);
-    CBSynchroTop->setChecked(readBool("iSynchroTop", true));
+    CBSynchroTop->setChecked(kSynchroTop.read(ini));
 
-    CBie->setChecked(readBool("iIe", true));
-    CBNetscape->setChecked(readBool("iNetscape", true));
-    CBFirefox->setChecked(readBool("iFirefox", true));
-    CBOpera->setChecked(readBool("iOpera", true));
+    CBie->setChecked(kIe.read(ini));
+    CBNetscape->setChecked(kNetscape.read(ini));
+    CBFirefox->setChecked(kFirefox.read(ini));
+    CBOpera->setChecked(kOpera.read(ini));
 
-    CBLineNumbers->setChecked(readBool("LnNumbers", true));
-    CBPlainText->setChecked(readBool("PrPlainText", true));
-    CBPrintWordWrap->setChecked(readBool("PrWordWrap", true));
-    EditLineSpacing->setText(readReal("LnSpacing", -1));
-    EditMargLeft->setText(readReal("PrMargLeft", 0.75));
-    EditMargRight->setText(readReal("PrMargRight", 0.75));
-    EditMargTop->setText(readReal("PrMargTop", 0.75));
-    EditMargBottom->setText(readReal("PrMargBottom", 0.75));
+    const PrintLayout layout = PrintLayout::read(ini);
+    CBLineNumbers->setChecked(layout.lineNumbers);
+    CBPlainText->setChecked(layout.plainText);
+    CBPrintWordWrap->setChecked(layout.wordWrap);
+    EditLineSpacing->setText(formatIniFloat(layout.lineSpacing));
+    EditMargLeft->setText(formatIniFloat(layout.marginLeft));
+    EditMargRight->setText(formatIniFloat(layout.marginRight));
+    EditMargTop->setText(formatIniFloat(layout.marginTop));
+    EditMargBottom->setText(formatIniFloat(layout.marginBottom));
 
-    EditFTPBrowse->setText(ini.ReadString(kOptions, QStringLiteral("iFTP"), QString()));
+    EditFTPBrowse->setText(kFTP.read(ini));
 
-    CheckEnableApplyTagsUpper->setChecked(readBool("iUpperCase", true));
-    CheckBoxShowLineNumbers->setChecked(readBool("iLineNumbers", true));
-    cbWordWrap->setChecked(readBool("iWordWrap", true));
-    CBStyle->setChecked(readBool("iFlatStyle", settings::kFlatStyle));
-    EditIndent->setText(
-        QString::number(ini.ReadInteger(kOptions, QStringLiteral("IndentSpacing"), 8)));
-    cbEnableAutoIndent->setChecked(readBool("iAutoIndent", settings::kAutoIndent));
+    CheckEnableApplyTagsUpper->setChecked(kUpperCase.read(ini));
+    CheckBoxShowLineNumbers->setChecked(kLineNumbers.read(ini));
+    cbWordWrap->setChecked(kWordWrap.read(ini));
+    CBStyle->setChecked(kFlatStyle.read(ini));
+    EditIndent->setText(QString::number(kIndentSpacing.read(ini)));
+    cbEnableAutoIndent->setChecked(kAutoIndent.read(ini));
 
     {
         const QSignalBlocker quietFont(CBFont);
         const QSignalBlocker quietSize(CBFontSize);
         const QSignalBlocker quietBold(ChBoxBold);
         const QSignalBlocker quietItalic(ChBoxItal);
-        CBFont->SetText(ini.ReadString(kOptions, QStringLiteral("iFontName"), QString()));
-        CBFontSize->SetText(QString::number(
-            ini.ReadInteger(kOptions, QStringLiteral("iFontSize"), settings::kFontSize)));
-        ChBoxBold->setChecked(readBool("iBoldFont", true));
-        ChBoxItal->setChecked(readBool("iItalFont", true));
+        CBFont->SetText(kFontName.read(ini));
+        CBFontSize->SetText(QString::number(kFontSize.read(ini)));
+        ChBoxBold->setChecked(kBoldFont.read(ini));
+        ChBoxItal->setChecked(kItalFont.read(ini));
     }
     applyPreviewFont();
 
@@ -545,30 +536,30 @@ void TPrefDialog::ButtonCancelClick() {
 
 void TPrefDialog::ButtonGeneralClick() {
     SettingsWriter out(host_.SettingsPath());
-    out.Bool("iDisplayFileManager", CBDisplayFileManager->isChecked());
-    out.Bool("iReloadOpenDoc", CBReloadOpenDoc->isChecked());
-    out.Bool("iIntroNoShow", CBWhatDoYouWant->isChecked());
-    out.Bool("iTextMode", RBTextMode->isChecked());
-    out.Bool("iHTMLMode", RBHTMLMode->isChecked());
-    out.Bool("iEspaceMode", RBEspaceMode->isChecked());
-    out.Bool("iSynchroTop", CBSynchroTop->isChecked());
+    out.Put(settings::kDisplayFileManager, CBDisplayFileManager->isChecked());
+    out.Put(settings::kReloadOpenDoc, CBReloadOpenDoc->isChecked());
+    out.Put(settings::kIntroNoShow, CBWhatDoYouWant->isChecked());
+    out.Put(settings::kTextMode, RBTextMode->isChecked());
+    out.Put(settings::kHTMLMode, RBHTMLMode->isChecked());
+    out.Put(settings::kEspaceMode, RBEspaceMode->isChecked());
+    out.Put(settings::kSynchroTop, CBSynchroTop->isChecked());
     finish(out.ok());
 }
 
 void TPrefDialog::ButtonBrowsersClick() {
     SettingsWriter out(host_.SettingsPath());
-    out.Bool("iIe", CBie->isChecked());
-    out.Bool("iNetscape", CBNetscape->isChecked());
-    out.Bool("iFirefox", CBFirefox->isChecked());
-    out.Bool("iOpera", CBOpera->isChecked());
+    out.Put(settings::kIe, CBie->isChecked());
+    out.Put(settings::kNetscape, CBNetscape->isChecked());
+    out.Put(settings::kFirefox, CBFirefox->isChecked());
+    out.Put(settings::kOpera, CBOpera->isChecked());
     if (out.ok() && links_.enableBrowsers)
         links_.enableBrowsers(CBie->isChecked(), CBNetscape->isChecked(), CBFirefox->isChecked(),
                               CBOpera->isChecked());
     finish(out.ok());
 }
 
-std::optional<preview::PrintLayout> TPrefDialog::printerLayout() {
-    preview::PrintLayout layout;
+std::optional<settings::PrintLayout> TPrefDialog::printerLayout() {
+    settings::PrintLayout layout;
     const struct {
         QLineEdit* box;
         double* value;
@@ -591,24 +582,17 @@ std::optional<preview::PrintLayout> TPrefDialog::printerLayout() {
 }
 
 void TPrefDialog::ButtonPrinterClick() {
-    const std::optional<preview::PrintLayout> layout = printerLayout();
+    const std::optional<settings::PrintLayout> layout = printerLayout();
     if (!layout)
         return;
     SettingsWriter out(host_.SettingsPath());
-    out.Bool("LnNumbers", layout->lineNumbers);
-    out.Bool("PrPlainText", layout->plainText);
-    out.Bool("PrWordWrap", layout->wordWrap);
-    out.Float("LnSpacing", layout->lineSpacing);
-    out.Float("PrMargLeft", layout->marginLeft);
-    out.Float("PrMargRight", layout->marginRight);
-    out.Float("PrMargTop", layout->marginTop);
-    out.Float("PrMargBottom", layout->marginBottom);
+    out.Put(*layout);
     finish(out.ok());
 }
 
 // Prints the active document with the page's values, which are not stored.
 void TPrefDialog::ButtonApplyPrinterClick() {
-    const std::optional<preview::PrintLayout> layout = printerLayout();
+    const std::optional<settings::PrintLayout> layout = printerLayout();
     if (!layout || !host_.ActiveMemo())
         return;
     preview::printActiveDocument(host_, *layout, preview::PrintScope::Document);
@@ -631,7 +615,7 @@ void TPrefDialog::BitBtnFTPBrowseClick() {
 void TPrefDialog::ButtonFTPClick() {
     const QString program = EditFTPBrowse->text();
     SettingsWriter out(host_.SettingsPath());
-    out.String("iFTP", program);
+    out.Put(settings::kFTP, program);
     if (out.ok() && links_.enableUpload)
         links_.enableUpload(!program.isEmpty());
     finish(out.ok());
@@ -646,12 +630,12 @@ void TPrefDialog::ButtonEditorClick() {
     if (!indent)
         return;
     SettingsWriter out(host_.SettingsPath());
-    out.Int("IndentSpacing", *indent);
-    out.Bool("iLineNumbers", CheckBoxShowLineNumbers->isChecked());
-    out.Bool("iWordWrap", cbWordWrap->isChecked());
-    out.Bool("iAutoIndent", cbEnableAutoIndent->isChecked());
-    out.Bool("iUpperCase", CheckEnableApplyTagsUpper->isChecked());
-    out.Bool("iFlatStyle", CBStyle->isChecked());
+    out.Put(settings::kIndentSpacing, *indent);
+    out.Put(settings::kLineNumbers, CheckBoxShowLineNumbers->isChecked());
+    out.Put(settings::kWordWrap, cbWordWrap->isChecked());
+    out.Put(settings::kAutoIndent, cbEnableAutoIndent->isChecked());
+    out.Put(settings::kUpperCase, CheckEnableApplyTagsUpper->isChecked());
+    out.Put(settings::kFlatStyle, CBStyle->isChecked());
     finish(out.ok());
 }
 
@@ -720,10 +704,10 @@ void TPrefDialog::ButtonFontsClick() {
     if (!size)
         return;
     SettingsWriter out(host_.SettingsPath());
-    out.Int("iFontSize", *size);
-    out.Bool("iBoldFont", ChBoxBold->isChecked());
-    out.Bool("iItalFont", ChBoxItal->isChecked());
-    out.String("iFontName", CBFont->Text());
+    out.Put(settings::kFontSize, *size);
+    out.Put(settings::kBoldFont, ChBoxBold->isChecked());
+    out.Put(settings::kItalFont, ChBoxItal->isChecked());
+    out.Put(settings::kFontName, CBFont->Text());
     finish(out.ok());
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "preferences/SyntaxColors.h"
-#include "preview/Printing.h"
+#include "settings/PrintLayout.h"
 
 #include <QDialog>
 
@@ -139,7 +139,7 @@ private:
     QWidget* browsersPage();
     QWidget* printerPage();
     // The Printer page's values; nullopt (after telling) when a number box holds no number.
-    std::optional<preview::PrintLayout> printerLayout();
+    std::optional<settings::PrintLayout> printerLayout();
     QWidget* ftpPage();
     QWidget* editorPage();
     QWidget* fontPage();

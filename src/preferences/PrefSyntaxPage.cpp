@@ -6,6 +6,7 @@
 #include "platform/IniFile.h"
 #include "platform/PlusMemo.h"
 #include "preferences/SettingsWriter.h"
+#include "settings/Settings.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -102,9 +103,8 @@ QWidget* TPrefDialog::colorTab(SyntaxTab tab, QComboBox*& list, TPlusMemo*& memo
 }
 
 void TPrefDialog::loadSyntaxSettings(const TIniFile& ini) {
-    const QString options = QStringLiteral("Options");
-    CBXMLSyntaxOn->setChecked(ini.ReadBool(options, QStringLiteral("iXMLSyntax"), true));
-    CBBoldTagsOn->setChecked(ini.ReadBool(options, QStringLiteral("iBoldTag"), true));
+    CBXMLSyntaxOn->setChecked(settings::kXMLSyntax.read(ini));
+    CBBoldTagsOn->setChecked(settings::kBoldTag.read(ini));
 }
 
 void TPrefDialog::PanelClick(SyntaxTab tab, int panel) {
@@ -131,13 +131,13 @@ void TPrefDialog::ButtonSyntaxHighlightClick() {
         links_.refreshDocuments();
 
     preferences::SettingsWriter out(host_.SettingsPath());
-    out.Bool("iXMLSyntax", html_.XmlMode());
-    out.Bool("iBoldTag", CBBoldTagsOn->isChecked());
+    out.Put(settings::kXMLSyntax, html_.XmlMode());
+    out.Put(settings::kBoldTag, CBBoldTagsOn->isChecked());
     for (int i = 0; i < preferences::kElementCount; ++i)
-        out.String(preferences::syntaxElements(SyntaxTab::Html)[i].key,
-                   ColorToString(preferences::htmlStyleItem(html_, i).Foreground()));
+        out.Put(*preferences::syntaxElements(SyntaxTab::Html)[i].color,
+                ColorToString(preferences::htmlStyleItem(html_, i).Foreground()));
     for (int i = 0; i < preferences::kElementCount; ++i)
-        out.String(preferences::syntaxElements(SyntaxTab::Php)[i].key,
-                   ColorToString(preferences::phpStyleItem(php_, i).Foreground()));
+        out.Put(*preferences::syntaxElements(SyntaxTab::Php)[i].color,
+                ColorToString(preferences::phpStyleItem(php_, i).Foreground()));
     finish(out.ok());
 }

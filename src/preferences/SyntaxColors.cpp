@@ -8,19 +8,19 @@ namespace preferences {
 namespace {
 
 constexpr std::array<SyntaxElement, kElementCount> kHtmlElements{{
-    {"Bracket", "iBracketColor"},
-    {"Keyword", "iKeywordColor"},
-    {"Attribute", "iAttributeColor"},
-    {"Value", "iAttributeValueColor"},
-    {"Comment", "iCommentColor"},
+    {"Bracket", &settings::kHtmlColors[0]},
+    {"Keyword", &settings::kHtmlColors[1]},
+    {"Attribute", &settings::kHtmlColors[2]},
+    {"Value", &settings::kHtmlColors[3]},
+    {"Comment", &settings::kHtmlColors[4]},
 }};
 
 constexpr std::array<SyntaxElement, kElementCount> kPhpElements{{
-    {"Functions", "iFunctionsPhp"},
-    {"Keywords", "iKeywordsPhp"},
-    {"Strings", "iStringsPhp"},
-    {"Variables", "iVariablesPhp"},
-    {"Comment", "iCommentsPhp"},
+    {"Functions", &settings::kPhpColors[0]},
+    {"Keywords", &settings::kPhpColors[1]},
+    {"Strings", &settings::kPhpColors[2]},
+    {"Variables", &settings::kPhpColors[3]},
+    {"Comment", &settings::kPhpColors[4]},
 }};
 
 // The HTML grid's fourth panel is orange where the PHP grid's is yellow.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Colors.h"
+#include "settings/Settings.h"
 
 #include <QString>
 #include <QStringList>
@@ -17,12 +18,12 @@ namespace preferences {
 
 enum class SyntaxTab { Html, Php };
 
-// One element of a tab's list: its entry and the settings key of its colour.
+// One element of a tab's list: its entry and the setting of its colour.
 struct SyntaxElement {
     const char* entry;
-    const char* key;
+    const settings::Setting<QString>* color;
 };
-inline constexpr int kElementCount = 5;
+inline constexpr int kElementCount = settings::kColorCount;
 // In the order the list shows them and the keys are stored.
 const std::array<SyntaxElement, kElementCount>& syntaxElements(SyntaxTab tab);
 QStringList elementEntries(SyntaxTab tab);

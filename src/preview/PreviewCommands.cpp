@@ -6,6 +6,7 @@
 #include "platform/TextFile.h"
 #include "platform/Ui.h"
 #include "preview/PreviewFile.h"
+#include "settings/Settings.h"
 
 #include <QDir>
 
@@ -40,9 +41,7 @@ void showInBrowser(DocumentHost& host, Browser browser) {
 }
 
 void startUploadProgram(DocumentHost& host) {
-    const QString program =
-        TIniFile(host.SettingsPath())
-            .ReadString(QStringLiteral("Options"), QStringLiteral("iFTP"), QString());
+    const QString program = settings::kFTP.read(TIniFile(host.SettingsPath()));
     if (program.isEmpty()) {
         host.SetStatusText(QStringLiteral("No upload program is set (Tools > Preferences)"));
         return;

@@ -1,7 +1,6 @@
 #include "preview/Printing.h"
 
 #include "platform/DocumentHost.h"
-#include "platform/IniFile.h"
 #include "platform/PlusMemo.h"
 #include "platform/PlusMemoPrinter.h"
 #include "platform/Ui.h"
@@ -18,8 +17,6 @@
 namespace preview {
 
 namespace {
-
-const QString kOptions = QStringLiteral("Options");
 
 // With no printer to print on, the same pages may go to a PDF file the user names.
 std::unique_ptr<QPrinter> pdfInstead(DocumentHost& host) {
@@ -47,25 +44,12 @@ std::unique_ptr<QPrinter> pdfInstead(DocumentHost& host) {
 
 } // namespace
 
-PrintLayout readPrintLayout(const TIniFile& settings) {
-    PrintLayout layout;
-    layout.lineNumbers = settings.ReadBool(kOptions, QStringLiteral("LnNumbers"), true);
-    layout.plainText = settings.ReadBool(kOptions, QStringLiteral("PrPlainText"), true);
-    layout.wordWrap = settings.ReadBool(kOptions, QStringLiteral("PrWordWrap"), true);
-    layout.lineSpacing = settings.ReadFloat(kOptions, QStringLiteral("LnSpacing"), -1.0);
-    layout.marginLeft = settings.ReadFloat(kOptions, QStringLiteral("PrMargLeft"), 0.75);
-    layout.marginRight = settings.ReadFloat(kOptions, QStringLiteral("PrMargRight"), 0.75);
-    layout.marginTop = settings.ReadFloat(kOptions, QStringLiteral("PrMargTop"), 0.75);
-    layout.marginBottom = settings.ReadFloat(kOptions, QStringLiteral("PrMargBottom"), 0.75);
-    return layout;
-}
-
 QString printHeader(const QString& caption) {
     return QStringLiteral("{p}- ") + caption + QStringLiteral("\n\r\n\r");
 }
 
-void applyLayout(TPlusMemoPrinter& printer, const PrintLayout& layout, const QString& caption,
-                 TPlusMemo& memo) {
+void applyLayout(TPlusMemoPrinter& printer, const settings::PrintLayout& layout,
+                 const QString& caption, TPlusMemo& memo) {
     printer.Header = printHeader(caption);
     printer.LineNumbers = layout.lineNumbers;
     printer.WordWrap = layout.wordWrap;
@@ -78,7 +62,7 @@ void applyLayout(TPlusMemoPrinter& printer, const PrintLayout& layout, const QSt
     printer.PlusMemo = &memo;
 }
 
-int printActiveDocument(DocumentHost& host, const PrintLayout& layout, PrintScope scope) {
+int printActiveDocument(DocumentHost& host, const settings::PrintLayout& layout, PrintScope scope) {
     TPlusMemo* memo = host.ActiveMemo();
     if (!memo)
         return 0;
