@@ -5,6 +5,7 @@
 
 #include "documents/QuickEdit.h"
 #include "insertion/InsertionCommands.h"
+#include "insertion/NewDocuments.h"
 #include "platform/HtmlViewer.h"
 #include "platform/IoResult.h"
 #include "platform/PlusMemo.h"
@@ -52,7 +53,7 @@ void TMainForm::bindCommand(QAction* action, Cmd cmd) {
     const app::Command& row = app::command(cmd);
     std::function<void()> run;
     if (row.handler)
-        run = [this, handler = row.handler] { (this->*handler)(); };
+        run = [this, handler = row.handler] { handler(*this); };
     bind(action, std::move(run), row.enabling, int(cmd));
 }
 
@@ -75,7 +76,12 @@ QAction* TMainForm::item(QMenu* menu, Cmd cmd) {
     giveShortcut(action, row.shortcut);
     menu->addAction(action);
     bindCommand(action, cmd);
+    commandItems_[std::size_t(cmd)] = action;
     return action;
+}
+
+QAction* TMainForm::entry(Cmd cmd) const {
+    return commandItems_[std::size_t(cmd)];
 }
 
 QAction* TMainForm::item(QMenu* menu, Cmd cmd, const char* name, const QString& caption) {
@@ -83,6 +89,28 @@ QAction* TMainForm::item(QMenu* menu, Cmd cmd, const char* name, const QString& 
     menu->addAction(action);
     bindCommand(action, cmd);
     return action;
+}
+
+QAction* TMainForm::item(QMenu* menu, Cmd cmd, const char* name, const QString& caption,
+                         std::function<void()> run) {
+    QAction* action = newEntry(this, name, caption);
+    menu->addAction(action);
+    bind(action, std::move(run), app::command(cmd).enabling, int(cmd));
+    return action;
+}
+
+QAction* TMainForm::newDocumentItem(QMenu* menu, const char* name, const QString& caption) {
+    std::function<void()> run;
+    // A name of no new document makes an entry that runs nothing, which the test of every
+    // new-document entry finds.
+    if (auto document = insertion::newDocumentItem(QString::fromLatin1(name)))
+        run = [this, chosen = std::move(*document)] { ssInserMainPageClick(chosen); };
+    return item(menu, Cmd::NewDocument, name, caption, std::move(run));
+}
+
+QAction* TMainForm::pictureItem(QMenu* menu, const char* name, const QString& caption,
+                                inserts::PictureUse use) {
+    return item(menu, Cmd::Image, name, caption, [this, use] { InsertImageClick(use); });
 }
 
 QAction* TMainForm::tagItem(QMenu* menu, insertion::TagCommand command, const QString& caption,

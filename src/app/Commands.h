@@ -22,7 +22,15 @@ enum class Enabling : std::uint8_t {
     HistoryForward,
 };
 
-using Handler = void (TMainForm::*)();
+// What a command runs: the window's handler of the command's name, or a function calling it with
+// the argument of the command's own entry. Entries made with an argument of their own (a new
+// document's template, a picture's use) have it bound when they are made.
+using Handler = void (*)(TMainForm&);
+
+// The handler that calls the window's member `Member`.
+template <void (TMainForm::*Member)()> void call(TMainForm& window) {
+    (window.*Member)();
+}
 
 // Every command of the window except the tag commands, which the insertion table declares.
 // Rows of the table in Commands.cpp follow this order.

@@ -230,10 +230,8 @@ void TMainForm::setDialogMakers() {
     });
     StartKestro.setMaker([this] {
         auto* start = new TStartKestro(*this, this);
-        connect(start, &TStartKestro::IntroHtmlPageRequested, this, [this] {
-            if (QAction* item = Action(QStringLiteral("IntroHtmlPage")))
-                item->trigger();
-        });
+        connect(start, &TStartKestro::IntroHtmlPageRequested, this,
+                [this] { introPageItem_->trigger(); });
         return start;
     });
     TableTag.setMaker([this] { return new TTableTag(*this, this); });
@@ -243,8 +241,4 @@ void TMainForm::setDialogMakers() {
 
 void TMainForm::HelpAboutClick() {
     ui_.ExecDialog(*AboutDialog);
-}
-
-QAction* TMainForm::Action(const QString& objectName) const {
-    return findChild<QAction*>(objectName);
 }

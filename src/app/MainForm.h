@@ -55,6 +55,10 @@ class Ui;
 class IoResult;
 namespace insertion {
 enum class TagCommand;
+struct NewDocumentItem;
+} // namespace insertion
+namespace inserts {
+enum class PictureUse;
 }
 namespace journal {
 class Keeper;
@@ -66,6 +70,9 @@ struct THiddenEdit {
     QString Text;
     int Tag = 0;
 };
+
+// A move through the Synchro view's visited pages.
+enum class HistoryStep { Back, Forward };
 
 // The one frame of the program: menus, tool bars, document tabs and the handlers of every command.
 // Handlers are thin: they pick the document or dialog concerned and hand the work to a feature.
@@ -109,7 +116,6 @@ public:
     QWidget* Window() override { return this; }
 
     QString StatusText() const;
-    QAction* Action(const QString& objectName) const;
     // True when the entry runs a command (false for entries of features not built yet).
     bool RunsCommand(const QAction* action) const;
 
@@ -198,7 +204,7 @@ public slots:
     void FIleExit1Click();
     void FilePrint1Click();
     void FilePrintSelectedClick();
-    void ssInserMainPageClick();
+    void ssInserMainPageClick(const insertion::NewDocumentItem& document);
     void sInsert3TopClick();
     void sInsert3LeftClick();
     void sInsertV2LeftClick();
@@ -254,7 +260,7 @@ public slots:
     void ListBoxLibPHPDblClick();
     void ListBoxCSSDblClick();
     void InsertColorClick();
-    void InsertImageClick();
+    void InsertImageClick(inserts::PictureUse use);
     void ToolButton64Click();
     void popCodeFontHTML32Click();
     void ssInsertFontSetClick();
@@ -281,10 +287,10 @@ public slots:
     void memoSelMove();
     void PageControl1Change();
     void Tab1Click();
-    void HistoryClick();
+    void HistoryClick(int position);
     void ViewDesignView1Click();
     void RefreshSynchro1Click();
-    void BackButtonClick();
+    void BackButtonClick(HistoryStep step);
     void htmlLite1MouseUp();
     void htmlLite1HistoryChange();
 
@@ -314,6 +320,16 @@ private:
     // its shortcut; the other forms make further entries of a command under names of their own.
     QAction* item(QMenu* menu, app::Cmd cmd);
     QAction* item(QMenu* menu, app::Cmd cmd, const char* name, const QString& caption);
+    // An entry of the command that runs `run`, the command's handler with the entry's own
+    // argument bound.
+    QAction* item(QMenu* menu, app::Cmd cmd, const char* name, const QString& caption,
+                  std::function<void()> run);
+    // The new document or PHP sample of the component `name`.
+    QAction* newDocumentItem(QMenu* menu, const char* name, const QString& caption);
+    QAction* pictureItem(QMenu* menu, const char* name, const QString& caption,
+                         inserts::PictureUse use);
+    // The command's own main menu item (or hidden item), which carries its shortcut.
+    QAction* entry(app::Cmd cmd) const;
     QAction* tagItem(QMenu* menu, insertion::TagCommand command, const QString& caption,
                      const char* shortcut = nullptr, const char* name = nullptr);
     QAction* button(QToolBar* bar, const char* name, app::Cmd cmd, const QString& hint,
@@ -419,6 +435,11 @@ private:
         int cmd; // app::Cmd, or -1 for a tag command
     };
     std::vector<CommandEntry> entries_;
+    std::array<QAction*, app::kCommandCount> commandItems_{};
+    QAction* introPageItem_ = nullptr;
+    QAction* fontButton_ = nullptr;
+    // The Common page of the insertion tool bars, which also shows the directory page's folder.
+    QToolBar* commonBar_ = nullptr;
 
     Ui& ui_;
     QString exeDir_;

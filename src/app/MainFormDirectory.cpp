@@ -27,8 +27,7 @@ void TMainForm::buildDirectoryPage() {
     // The folder shown in the directory page, on the Common page of the insertion tool bars.
     LabelDirectory = new QLabel(this);
     LabelDirectory->setObjectName(QStringLiteral("LabelDirectory"));
-    if (auto* common = findChild<QToolBar*>(QStringLiteral("ToolBar5")))
-        common->addWidget(LabelDirectory);
+    commonBar_->addWidget(LabelDirectory);
 
     QAction* assign = newEntry(libTabManager, "SpBtnAssignAction", QStringLiteral("Assignments"));
     assign->setToolTip(QStringLiteral("Set Assignments"));
@@ -66,18 +65,15 @@ void TMainForm::showLibraryPane(QWidget* page) {
 
 void TMainForm::ViewDirectoryWindow1Click() {
     showLibraryPane(libTabManager);
-    if (QAction* directory = Action(QStringLiteral("ViewDirectoryWindow1")))
-        directory->setChecked(true);
-    if (QAction* libraries = Action(QStringLiteral("ViewLibraryWindow1")))
-        libraries->setChecked(false);
+    entry(app::Cmd::DirectoryWindow)->setChecked(true);
+    entry(app::Cmd::LibrariesWindow)->setChecked(false);
     libTabManager->FileListBox1->setFocus();
 }
 
 void TMainForm::BntCloseUtilitiesClick() {
     Panel5->hide();
-    for (const char* name : {"ViewDirectoryWindow1", "ViewLibraryWindow1"})
-        if (QAction* item = Action(QString::fromLatin1(name)))
-            item->setChecked(false);
+    for (const app::Cmd window : {app::Cmd::DirectoryWindow, app::Cmd::LibrariesWindow})
+        entry(window)->setChecked(false);
     focusActiveEditor();
 }
 

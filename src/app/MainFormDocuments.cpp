@@ -151,10 +151,8 @@ void TMainForm::useTextToolbar(bool text) {
     }
     ControlBar1->setVisible(text);
     Panel2->setVisible(!text);
-    if (QAction* item = Action(QStringLiteral("ViewTextToolbar1")))
-        item->setChecked(text);
-    if (QAction* item = Action(QStringLiteral("ViewHTMLToolbar1")))
-        item->setChecked(!text);
+    entry(app::Cmd::TextToolbar)->setChecked(text);
+    entry(app::Cmd::HtmlToolbar)->setChecked(!text);
     pageControlPopup_ = PopupMenuEditor;
 }
 

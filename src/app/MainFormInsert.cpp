@@ -6,6 +6,7 @@
 #include "insertion/NewDocuments.h"
 #include "insertion/PageStructures.h"
 #include "insertion/TagCommands.h"
+#include "inserts/ValueCommands.h"
 #include "tagcase/TagCase.h"
 
 #include <QAction>
@@ -35,9 +36,8 @@ const struct {
 
 } // namespace
 
-void TMainForm::ssInserMainPageClick() {
-    if (const QObject* item = sender())
-        insertion::newDocument(*this, item->objectName());
+void TMainForm::ssInserMainPageClick(const insertion::NewDocumentItem& document) {
+    insertion::newDocument(*this, document);
 }
 
 void TMainForm::sInsert3TopClick() {
@@ -73,8 +73,8 @@ void TMainForm::sInsertFieldsetFormClick() {
 
 void TMainForm::addPhpSamples(QMenu* menu, const char* prefix) {
     for (const auto& sample : kPhpSamples)
-        item(menu, app::Cmd::NewDocument, (QByteArray(prefix) + sample.suffix).constData(),
-             QString::fromLatin1(sample.caption));
+        newDocumentItem(menu, (QByteArray(prefix) + sample.suffix).constData(),
+                        QString::fromLatin1(sample.caption));
 }
 
 QMenu* TMainForm::dropDown(const char* name, QWidget* parent) {
@@ -96,24 +96,25 @@ void TMainForm::buildInsertionPages(QTabWidget* pages) {
     };
 
     popMenuNew_ = dropDown("PopMenuNew", this);
-    item(popMenuNew_, Cmd::NewDocument, "PopHTML", S("HTML Page"));
-    item(popMenuNew_, Cmd::NewDocument, "PopPlainText", S("Plain Text"));
-    item(popMenuNew_, Cmd::NewDocument, "PopStyleSheet", S("Style Sheet"));
-    item(popMenuNew_, Cmd::NewDocument, "PopPHPScript", S("PHP Script"));
+    newDocumentItem(popMenuNew_, "PopHTML", S("HTML Page"));
+    newDocumentItem(popMenuNew_, "PopPlainText", S("Plain Text"));
+    newDocumentItem(popMenuNew_, "PopStyleSheet", S("Style Sheet"));
+    newDocumentItem(popMenuNew_, "PopPHPScript", S("PHP Script"));
 
-    QToolBar* common = page("ToolBar5", "Common");
+    QToolBar* common = commonBar_ = page("ToolBar5", "Common");
     button(common, "TBOptimizer", Cmd::MetaOptimizer, S("Optimizer"), S("Meta"));
     button(common, "TBProperties", Cmd::PageProperties, S("Properties"), S("Body"));
     button(common, "TBColor", Cmd::Color, S("Color"), S("Color"));
     button(common, "TBHyperlink", Cmd::Hyperlink, S("Hyperlink"), S("Link"));
     QMenu* images = dropDown("PopupMenuImages", this);
-    item(images, Cmd::Image, "PopImageDefault", S("Default.."));
-    item(images, Cmd::Image, "PopImageBackground", S("Background..."));
-    // The button only opens its drop-down: the command tells the picture's use by the entry.
-    QAction* imageButton = button(common, "TBImages", Cmd::Image, S("Images"), S("Img"));
-    imageButton->setMenu(images);
-    if (auto* tool = qobject_cast<QToolButton*>(common->widgetForAction(imageButton)))
-        tool->setPopupMode(QToolButton::InstantPopup);
+    pictureItem(images, "PopImageDefault", S("Default.."), inserts::PictureUse::Image);
+    pictureItem(images, "PopImageBackground", S("Background..."), inserts::PictureUse::Background);
+    // The button only opens its drop-down, whose entries tell the picture's use; it is usable
+    // when they are.
+    QAction* imageButton = addToolButton(common, "TBImages", S("Images"), S("Img"), images);
+    bind(
+        imageButton, [imageButton] { imageButton->menu()->popup(QCursor::pos()); },
+        app::Enabling::Document);
     tagButton(common, "TBBreak", T::Break, S("Break (Ctrl+Enter)"), S("br"));
     tagButton(common, "TBNonBreakingSpace", T::NonBreakingSpace,
               S("Non Breaking Space (Ctrl+Alt+Space)"), S("nbsp"));
@@ -122,7 +123,7 @@ void TMainForm::buildInsertionPages(QTabWidget* pages) {
     tagButton(common, "TBItalic", T::Italic, S("Italic (Ctrl+I)"), S("I"));
     tagButton(common, "TBParagraph", T::Paragraph, S("Paragraph"), S("P"));
     tagButton(common, "TBComment", T::Comment, S("Comment"), S("<!--"));
-    button(common, "ToolButton64", Cmd::FontSets, S("Font"), S("Font"));
+    fontButton_ = button(common, "ToolButton64", Cmd::FontSets, S("Font"), S("Font"));
     button(common, "TBSpecialCharacter", Cmd::SpecialCharacters, S("Special Character"), S("&&"));
     QMenu* horizon = dropDown("PopupMenuHorizon", this);
     // Ctrl+arrows act only while the drop-down is open: in the editor they keep moving the caret

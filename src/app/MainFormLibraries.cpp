@@ -47,10 +47,8 @@ void TMainForm::fillLibraryLists() {
 
 void TMainForm::showLibrariesWindow(QWidget* page) {
     showLibraryPane(page);
-    if (QAction* libraries = Action(QStringLiteral("ViewLibraryWindow1")))
-        libraries->setChecked(true);
-    if (QAction* directory = Action(QStringLiteral("ViewDirectoryWindow1")))
-        directory->setChecked(false);
+    entry(app::Cmd::LibrariesWindow)->setChecked(true);
+    entry(app::Cmd::DirectoryWindow)->setChecked(false);
 }
 
 // The keyboard goes to the page's filter box: type part of a name, Enter picks the first entry

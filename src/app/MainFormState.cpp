@@ -97,8 +97,7 @@ void TMainForm::FormShow(const QStringList& arguments) {
         if (!introNoShow)
             showStartDialog();
     }
-    if (QAction* item = Action(QStringLiteral("ViewTextToolbar1")))
-        item->setChecked(true);
+    entry(app::Cmd::TextToolbar)->setChecked(true);
     fillLibraryLists();
     if (const QString warning = settings::sizeWarning(settingsPath_); !warning.isEmpty())
         SetStatusText(warning);

@@ -126,10 +126,8 @@ bool TMainForm::synchroViewShown() const {
 
 void TMainForm::ViewDesignView1Click() {
     // The check mark says what the flag says, whatever road the command took.
-    const auto checkMark = qScopeGuard([this] {
-        if (QAction* item = Action(QStringLiteral("ViewDesignView1")))
-            item->setChecked(synchroShown_);
-    });
+    const auto checkMark =
+        qScopeGuard([this] { entry(app::Cmd::SynchroView)->setChecked(synchroShown_); });
     if (!ActivePage()) {
         ui_.ShowMessage(this, QStringLiteral("You must have an active file to use Synchro View!"));
         return;
@@ -249,15 +247,14 @@ void TMainForm::htmlLite1HistoryChange() {
         htmlLite1->setFocus(Qt::OtherFocusReason);
 }
 
-void TMainForm::BackButtonClick() {
-    const bool forward = sender() && sender()->objectName() == QStringLiteral("FwdButton");
-    const int index = htmlLite1->HistoryIndex() + (forward ? -1 : 1);
+void TMainForm::BackButtonClick(HistoryStep step) {
+    // Entry 0 is the newest page.
+    const int index = htmlLite1->HistoryIndex() + (step == HistoryStep::Forward ? -1 : 1);
     if (index >= 0 && index < htmlLite1->History().size())
         htmlLite1->SetHistoryIndex(index);
 }
 
-void TMainForm::HistoryClick() {
-    if (const auto* item = qobject_cast<const QAction*>(sender()))
-        htmlLite1->SetHistoryIndex(item->data().toInt());
+void TMainForm::HistoryClick(int position) {
+    htmlLite1->SetHistoryIndex(position);
     htmlLite1HistoryChange(); // a checkable item unchecks itself when chosen again
 }

@@ -29,6 +29,5 @@ void TMainForm::quickEditTableTag(int kind) {
         return;
     }
     editor->Execute();
-    if (QAction* quickEdit = Action(QStringLiteral("pQuickEdit")))
-        quickEdit->setEnabled(false);
+    entry(app::Cmd::QuickEdit)->setEnabled(false);
 }

@@ -12,12 +12,8 @@ void TMainForm::InsertColorClick() {
     inserts::insertColor(*this, lastColor_);
 }
 
-void TMainForm::InsertImageClick() {
-    const QString name = sender() ? sender()->objectName() : QString();
-    if (name.contains(QLatin1String("Default")))
-        inserts::insertPicture(*this, inserts::PictureUse::Image);
-    else if (name.contains(QLatin1String("Background")))
-        inserts::insertPicture(*this, inserts::PictureUse::Background);
+void TMainForm::InsertImageClick(inserts::PictureUse use) {
+    inserts::insertPicture(*this, use);
 }
 
 // The palette opens below the "Font" tool button, or near the window's corner when the button is
@@ -26,10 +22,9 @@ void TMainForm::ToolButton64Click() {
     if (!ActiveMemo())
         return;
     QPoint place = pos() + QPoint(287, 90);
-    if (auto* bar = findChild<QToolBar*>(QStringLiteral("ToolBar5")))
-        if (QWidget* button = bar->widgetForAction(Action(QStringLiteral("ToolButton64"))))
-            if (button->isVisible())
-                place = button->mapToGlobal(QPoint(0, button->height()));
+    for (QObject* shown : fontButton_->associatedObjects())
+        if (auto* button = qobject_cast<QToolButton*>(shown); button && button->isVisible())
+            place = button->mapToGlobal(QPoint(0, button->height()));
     FontStyleDialog->move(place);
     FontStyleDialog->show();
     FontStyleDialog->raise();

@@ -3,6 +3,7 @@
 #include "app/Commands.h"
 #include "app/MainForm.h"
 #include "insertion/TagCommands.h"
+#include "inserts/ValueCommands.h"
 
 #include <QAction>
 #include <QMenu>
@@ -12,12 +13,13 @@ void TMainForm::buildMenus() {
     using S = QString;
     using app::Cmd;
     using insertion::TagCommand;
+    using inserts::PictureUse;
     QMenu* file = subMenu(nullptr, "File1", S("&File"));
     QMenu* fileNew = subMenu(file, "FileNew1", S("&New"));
     item(fileNew, Cmd::NewDocument);
-    item(fileNew, Cmd::NewDocument, "ssInsertTextPage", S("Plain Text"));
-    item(fileNew, Cmd::NewDocument, "ssInsertStyleSheet", S("Style Sheet"));
-    item(fileNew, Cmd::NewDocument, "ssInsertPHPPage", S("PHP Script"));
+    newDocumentItem(fileNew, "ssInsertTextPage", S("Plain Text"));
+    newDocumentItem(fileNew, "ssInsertStyleSheet", S("Style Sheet"));
+    newDocumentItem(fileNew, "ssInsertPHPPage", S("PHP Script"));
     file->addSeparator();
     item(file, Cmd::FileOpen);
     item(file, Cmd::FileClose);
@@ -153,7 +155,7 @@ void TMainForm::buildMenus() {
 
     QMenu* images = subMenu(Insert1, "InsertImages1", S("Images"));
     item(images, Cmd::Image);
-    item(images, Cmd::Image, "InsertImageBackground", S("Background..."));
+    pictureItem(images, "InsertImageBackground", S("Background..."), PictureUse::Background);
     item(Insert1, Cmd::Color);
     item(Insert1, Cmd::Hyperlink);
     item(Insert1, Cmd::SpecialCharacters);
@@ -188,11 +190,10 @@ void TMainForm::buildMenus() {
         auto* item = new QAction(HistoryMenuItem);
         item->setVisible(false);
         item->setCheckable(true);
-        item->setData(position);
         HistoryMenuItem->insertAction(nullptr, item);
         historyItems[std::size_t(position)] = item;
         connect(item, &QAction::triggered, this,
-                [this] { runCommand([this] { HistoryClick(); }); });
+                [this, position] { runCommand([this, position] { HistoryClick(position); }); });
     }
 
     QMenu* help = subMenu(nullptr, "Help1", S("&Help"));
@@ -211,7 +212,7 @@ void TMainForm::buildMenus() {
     Tab1->menuAction()->setVisible(false);
     item(Tab1, Cmd::RefreshSynchro);
     item(Tab1, Cmd::SwitchWindow);
-    item(Tab1, Cmd::NewDocument, "IntroHtmlPage", S("IntroHtmlPage"));
+    introPageItem_ = newDocumentItem(Tab1, "IntroHtmlPage", S("IntroHtmlPage"));
     item(Tab1, Cmd::TurfEdit);
     item(Tab1, Cmd::TurfCode);
     item(Tab1, Cmd::TurfView);

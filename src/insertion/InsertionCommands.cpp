@@ -53,12 +53,9 @@ void run(DocumentHost& host, TagCommand command) {
         memo->SetFocus();
 }
 
-void newDocument(DocumentHost& host, const QString& senderName) {
-    const std::optional<NewDocumentItem> item = newDocumentItem(senderName);
-    if (!item)
-        return;
-    const QString name = newDocumentName(*item, host.DocumentCount());
-    if (!host.OpenDocument(dataPath(host, item->dataFile), name))
+void newDocument(DocumentHost& host, const NewDocumentItem& item) {
+    const QString name = newDocumentName(item, host.DocumentCount());
+    if (!host.OpenDocument(dataPath(host, item.dataFile), name))
         return;
     if (TPlusMemo* memo = host.ActiveMemo())
         memo->SetTag(doTemplate);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "insertion/NewDocuments.h"
 #include "insertion/PageStructures.h"
 #include "insertion/TagCommands.h"
 
@@ -21,9 +22,9 @@ bool upperCaseMode(const DocumentHost& host);
 // Applies a tag command to the active document; nothing without one.
 void run(DocumentHost& host, TagCommand command);
 
-// Opens the new document or PHP sample of a menu component ("PopHTML", "sPopCodeDate", ...) in a
-// tab of its own, marked as made from a template. Nothing when its data file is missing.
-void newDocument(DocumentHost& host, const QString& senderName);
+// Opens the new document or PHP sample in a tab of its own, marked as made from a template.
+// Nothing when its data file is missing.
+void newDocument(DocumentHost& host, const NewDocumentItem& item);
 
 // Inserts a frame layout at the caret and closes its no-frames section before the page's end tags.
 void insertFrameSet(DocumentHost& host, FrameLayout layout, const TagConversion& tagsToUpper);

@@ -77,6 +77,11 @@ std::optional<NewDocumentItem> newDocumentItem(QStringView componentName) {
     return found;
 }
 
+NewDocumentItem htmlPage() {
+    const Kind& page = kKinds[0];
+    return {QString::fromLatin1(page.dataFile), QString::fromLatin1(page.extension), true};
+}
+
 QStringList newDocumentComponentNames() {
     QStringList names;
     forEachItem([&](QLatin1String component, const NewDocumentItem&) {

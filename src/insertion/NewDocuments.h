@@ -19,6 +19,8 @@ struct NewDocumentItem {
 
 // The item a menu component is ("ssInserMainPage", "PopPHPDate", "IntroHtmlPage", ...), or none.
 std::optional<NewDocumentItem> newDocumentItem(QStringView componentName);
+// The HTML page, the new document of File > New's first item.
+NewDocumentItem htmlPage();
 // Every such component name, for wiring the menus to one handler.
 QStringList newDocumentComponentNames();
 // The new document's name when `openDocuments` tabs are open before it.

@@ -64,7 +64,7 @@ TEST_F(CommandsTest, EveryCommandHasItsNamedEntryAndShortcutsAreUnique) {
     for (int i = 0; i < app::kCommandCount; ++i) {
         const app::Command& row = app::command(app::Cmd(i));
         EXPECT_EQ(row.id, app::Cmd(i)); // rows follow the enumeration
-        QAction* action = form->Action(QString::fromLatin1(row.name));
+        QAction* action = entryNamed(QString::fromLatin1(row.name));
         ASSERT_TRUE(action) << row.name;
         EXPECT_EQ(form->RunsCommand(action), row.handler != nullptr) << row.name;
     }
@@ -79,30 +79,30 @@ TEST_F(CommandsTest, EveryCommandHasItsNamedEntryAndShortcutsAreUnique) {
 }
 
 TEST_F(CommandsTest, EnabledStatesFollowTheDocumentSelectionAndHistory) {
-    EXPECT_FALSE(form->Action("FileSave1")->isEnabled());
-    EXPECT_FALSE(form->Action("EditUndo1")->isEnabled());
-    EXPECT_TRUE(form->Action("FileOpen1")->isEnabled());
+    EXPECT_FALSE(entryNamed("FileSave1")->isEnabled());
+    EXPECT_FALSE(entryNamed("EditUndo1")->isEnabled());
+    EXPECT_TRUE(entryNamed("FileOpen1")->isEnabled());
 
     TPlusMemo* memo = openFocused("one two", 3);
-    EXPECT_TRUE(form->Action("FileSave1")->isEnabled());
-    EXPECT_FALSE(form->Action("EditCut1")->isEnabled());
+    EXPECT_TRUE(entryNamed("FileSave1")->isEnabled());
+    EXPECT_FALSE(entryNamed("EditCut1")->isEnabled());
     QTest::keyClick(memo, Qt::Key_Left, Qt::ShiftModifier);
-    EXPECT_TRUE(form->Action("EditCut1")->isEnabled());
-    EXPECT_TRUE(form->Action("EditCopy1")->isEnabled());
+    EXPECT_TRUE(entryNamed("EditCut1")->isEnabled());
+    EXPECT_TRUE(entryNamed("EditCopy1")->isEnabled());
 
     QTest::keyClicks(memo, "X");
-    EXPECT_TRUE(form->Action("EditUndo1")->isEnabled());
-    EXPECT_FALSE(form->Action("EditRedo1")->isEnabled());
+    EXPECT_TRUE(entryNamed("EditUndo1")->isEnabled());
+    EXPECT_FALSE(entryNamed("EditRedo1")->isEnabled());
     QTest::keyClick(memo, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(memo->Lines.Text(), "one two");
-    EXPECT_TRUE(form->Action("EditRedo1")->isEnabled());
+    EXPECT_TRUE(entryNamed("EditRedo1")->isEnabled());
     QTest::keyClick(memo, Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(memo->Lines.Text(), "onX two");
-    EXPECT_FALSE(form->Action("EditRedo1")->isEnabled());
+    EXPECT_FALSE(entryNamed("EditRedo1")->isEnabled());
 
     ui.answers.push_back(mbNo); // the question about the change above
     form->FileClose1Click();
-    EXPECT_FALSE(form->Action("EditCut1")->isEnabled());
+    EXPECT_FALSE(entryNamed("EditCut1")->isEnabled());
 }
 
 // Window shortcuts win over the editor's own bindings; keys without a command stay the editor's.

@@ -81,7 +81,7 @@ protected:
             fill(assign);
             return int(QDialog::Accepted);
         });
-        form->Action("ToolsAssignments")->trigger();
+        entryNamed("ToolsAssignments")->trigger();
     }
     void chooseAssignment(const QString& name) {
         const int index = page->CBAssign->findText(name);
@@ -214,7 +214,7 @@ TEST_F(DirectoryTest, TheDriveListShowsTheDriveOfTheFolderAndMovesToAChosenOne) 
 
 TEST_F(DirectoryTest, FileOpenMovesTheDirectoryPageToTheOpenedFilesFolder) {
     ui.openFiles.push_back({dir.filePath("site/sub/inner.html")});
-    form->Action("FileOpen1")->trigger();
+    entryNamed("FileOpen1")->trigger();
     EXPECT_EQ(page->Directory(), dir.filePath("site/sub"));
     EXPECT_EQ(form->DirTemp.Text, "inner.html");
 }
@@ -228,11 +228,11 @@ TEST_F(DirectoryTest, TheDirectoryCommandsShowThePane) {
         action->trigger();
         EXPECT_TRUE(form->Panel5->isVisibleTo(form.get())) << entry;
         EXPECT_EQ(form->PageControl2->currentWidget(), page);
-        EXPECT_TRUE(form->Action("ViewDirectoryWindow1")->isChecked());
+        EXPECT_TRUE(entryNamed("ViewDirectoryWindow1")->isChecked());
     }
     form->findChild<QToolButton*>("BntCloseUtilities")->click();
     EXPECT_FALSE(form->Panel5->isVisibleTo(form.get()));
-    EXPECT_FALSE(form->Action("ViewDirectoryWindow1")->isChecked());
+    EXPECT_FALSE(entryNamed("ViewDirectoryWindow1")->isChecked());
 }
 
 TEST_F(DirectoryTest, TheSettingShowsTheDirectoryPageAtStart) {
@@ -245,7 +245,7 @@ TEST_F(DirectoryTest, TheSettingShowsTheDirectoryPageAtStart) {
         form->FormShow({"kestrovan"});
         page = form->libTabManager;
         EXPECT_EQ(form->Panel5->isVisibleTo(form.get()), shown);
-        EXPECT_EQ(form->Action("ViewDirectoryWindow1")->isChecked(), shown);
+        EXPECT_EQ(entryNamed("ViewDirectoryWindow1")->isChecked(), shown);
         EXPECT_EQ(page->Directory(), dir.filePath("site/sub"));
         EXPECT_EQ(form->DirTemp.Text, "inner.html");
         EXPECT_EQ(assignmentNames(), QStringList{"site"});

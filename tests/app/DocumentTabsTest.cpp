@@ -111,12 +111,12 @@ TEST_F(MainFormTest, SwitchWindowWrapsFromTheLastTabToTheFirst) {
     form->IniMemo(makeFile("three.html"));
     ASSERT_EQ(form->PageControl1->currentIndex(), 2);
 
-    form->Action("SwitchWindow")->trigger();
+    entryNamed("SwitchWindow")->trigger();
     EXPECT_EQ(form->PageControl1->currentIndex(), 0);
     EXPECT_EQ(form->StatusText(), first);
     form->Tab1Click();
     EXPECT_EQ(form->PageControl1->currentIndex(), 1);
-    EXPECT_EQ(form->Action("SwitchWindow")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Tab));
+    EXPECT_EQ(entryNamed("SwitchWindow")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Tab));
 }
 
 TEST_F(MainFormTest, OpeningActivatesATabWithoutATabChange) {
@@ -133,14 +133,14 @@ TEST_F(MainFormTest, NewPlainTextDocumentShowsTheTextToolbar) {
     form->IniMemo(makeFile("notes.txt"));
     EXPECT_TRUE(form->Panel2->isVisible());
     EXPECT_FALSE(form->ControlBar1->isVisible());
-    EXPECT_TRUE(form->Action("ViewHTMLToolbar1")->isChecked());
+    EXPECT_TRUE(entryNamed("ViewHTMLToolbar1")->isChecked());
 
     ASSERT_TRUE(form->OpenDocument(makeFile("Templates/temp.txt"), "Untitled-2.txt"));
     EXPECT_EQ(form->ActiveCaption(), "Untitled-2.txt");
     EXPECT_EQ(form->ActivePath(), QDir::currentPath() + "/Untitled-2.txt");
     EXPECT_TRUE(form->ControlBar1->isVisible());
     EXPECT_FALSE(form->Panel2->isVisible());
-    EXPECT_TRUE(form->Action("ViewTextToolbar1")->isChecked());
+    EXPECT_TRUE(entryNamed("ViewTextToolbar1")->isChecked());
     EXPECT_TRUE(form->Editcaptitle.Text.isEmpty());
 }
 

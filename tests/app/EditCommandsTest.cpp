@@ -15,7 +15,7 @@ protected:
         form->IniMemo(makeFile("page.html", text));
         return form->ActiveMemo();
     }
-    bool enabled(const char* name) const { return form->Action(name)->isEnabled(); }
+    bool enabled(const char* name) const { return entryNamed(name)->isEnabled(); }
 };
 
 } // namespace
@@ -23,7 +23,7 @@ protected:
 TEST_F(EditCommandsTest, ReplaceAllThroughTheWindowReportsTheCount) {
     TPlusMemo* memo = open("banana");
     memo->SetSelStart(3);
-    form->Action("EditReplace1")->trigger();
+    entryNamed("EditReplace1")->trigger();
     EXPECT_EQ(memo->SelStart(), 0);
     form->ReplaceDialog->SetFindText("a");
     form->ReplaceDialog->SetReplaceText("ab");
@@ -39,7 +39,7 @@ TEST_F(EditCommandsTest, FindWithNothingFoundSaysSo) {
     TPlusMemo* memo = open("one two");
     memo->SetSelStart(0);
     memo->SetSelLength(3);
-    form->Action("EditFind1")->trigger();
+    entryNamed("EditFind1")->trigger();
     EXPECT_EQ(form->FindDialog->FindText(), "one");
     form->FindDialog->FindDialogFind();
     EXPECT_EQ(ui.callsOf("ShowMessage").size(), 1);
@@ -102,9 +102,9 @@ TEST_F(EditCommandsTest, EditMenuEnablesPasteByTheClipboardAndCutBySelection) {
 TEST_F(EditCommandsTest, WordWrapAndClearAllActOnTheActiveEditor) {
     TPlusMemo* memo = open("text");
     const bool wrapped = memo->WordWrap();
-    form->Action("EditWordWrap1")->trigger();
+    entryNamed("EditWordWrap1")->trigger();
     EXPECT_NE(memo->WordWrap(), wrapped);
-    form->Action("EditClearAll1")->trigger();
+    entryNamed("EditClearAll1")->trigger();
     EXPECT_EQ(memo->Lines.Text(), "");
     EXPECT_TRUE(ui.calls.isEmpty());
 }

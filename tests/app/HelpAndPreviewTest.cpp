@@ -24,7 +24,7 @@ TEST_F(HelpMenuTest, TopicsOpenTheHelpViewerOnTheHelpFile) {
                  {"HelpTutorials", "tutorials.htm"},
                  {"HelpQuickStart", "tutorQSbuild.htm"}};
     for (const auto& c : cases) {
-        form->Action(QString::fromLatin1(c.entry))->trigger();
+        entryNamed(QString::fromLatin1(c.entry))->trigger();
         ASSERT_FALSE(ui.helpTopics.isEmpty()) << c.entry;
         EXPECT_EQ(ui.helpTopics.takeLast(), helpFile + QStringLiteral("::/") + c.topic);
     }
@@ -32,7 +32,7 @@ TEST_F(HelpMenuTest, TopicsOpenTheHelpViewerOnTheHelpFile) {
 
 TEST_F(HelpMenuTest, F1ReachesTheHelpViewerWithTheHelpFileMissing) {
     ASSERT_FALSE(QFile::exists(QDir(form->ExeDir()).filePath(QStringLiteral("kestrovan.chm"))));
-    form->Action(QStringLiteral("HelpContents"))->trigger();
+    entryNamed(QStringLiteral("HelpContents"))->trigger();
     ASSERT_EQ(ui.helpTopics.size(), 1); // the viewer itself tells that the file is missing
     EXPECT_TRUE(ui.callsOf(QStringLiteral("ShowMessage")).isEmpty());
     THelpViewers viewers(form->SettingsPath());
@@ -53,7 +53,7 @@ TEST_F(HelpMenuTest, WebEntriesOpenTheirPagesWithTheDesktop) {
                  {"HelpPromote", about::kPromoteUrl},
                  {"HelpRegisterKestrovan", about::kDonationUrl}};
     for (const auto& c : cases) {
-        form->Action(QString::fromLatin1(c.entry))->trigger();
+        entryNamed(QString::fromLatin1(c.entry))->trigger();
         EXPECT_EQ(ui.openedWithDesktop.value(ui.openedWithDesktop.size() - 1), c.url) << c.entry;
     }
     EXPECT_EQ(ui.openedWithDesktop.size(), 5);
@@ -62,7 +62,7 @@ TEST_F(HelpMenuTest, WebEntriesOpenTheirPagesWithTheDesktop) {
 
 TEST_F(HelpMenuTest, APageTheDesktopCannotOpenIsTold) {
     ui.desktopOpens = false;
-    form->Action(QStringLiteral("HelpOnline"))->trigger();
+    entryNamed(QStringLiteral("HelpOnline"))->trigger();
     EXPECT_TRUE(form->StatusText().contains(about::kOnlineHelpUrl));
 }
 
@@ -84,7 +84,7 @@ TEST_F(PreviewTest, DefaultShowsTheUnsavedTextAndTheDocumentStaysModified) {
     memo->SetSelText(QStringLiteral("<a href=\"/b.html\">"));
     ASSERT_TRUE(memo->Modified());
 
-    form->Action(QStringLiteral("sViewDefault"))->trigger();
+    entryNamed(QStringLiteral("sViewDefault"))->trigger();
 
     EXPECT_EQ(ui.openedWithDesktop, QStringList{previewFile()});
     EXPECT_EQ(testsupport::readBytes(previewFile()),
@@ -120,7 +120,7 @@ TEST_F(PreviewTest, ANewDocumentIsPreviewedInTheCurrentFolder) {
     const testsupport::CurrentFolder current(dir.path());
     ASSERT_TRUE(form->OpenDocument(makeFile("Templates/temp.html", "<p>new</p>"),
                                    QStringLiteral("Untitled-1.html")));
-    form->Action(QStringLiteral("sViewDefault"))->trigger();
+    entryNamed(QStringLiteral("sViewDefault"))->trigger();
     EXPECT_EQ(ui.openedWithDesktop,
               QStringList{dir.filePath(QStringLiteral("kestro77564536.html"))});
     EXPECT_EQ(testsupport::readBytes(dir.filePath(QStringLiteral("kestro77564536.html"))),
@@ -131,7 +131,7 @@ TEST_F(PreviewTest, AFolderThatCannotBeWrittenIsToldAndStartsNoBrowser) {
     open("x", QStringLiteral("gone/page.html"));
     ASSERT_TRUE(QDir(dir.filePath(QStringLiteral("gone"))).removeRecursively());
     ui.answers.push_back(mbOK);
-    form->Action(QStringLiteral("sViewDefault"))->trigger();
+    entryNamed(QStringLiteral("sViewDefault"))->trigger();
     const auto warnings = ui.callsOf(QStringLiteral("MessageBox"));
     ASSERT_EQ(warnings.size(), 1);
     EXPECT_TRUE(warnings[0].text.contains(QStringLiteral("kestro77564536.html")));
@@ -139,7 +139,7 @@ TEST_F(PreviewTest, AFolderThatCannotBeWrittenIsToldAndStartsNoBrowser) {
 }
 
 TEST_F(PreviewTest, WithoutADocumentNothingHappens) {
-    form->Action(QStringLiteral("sViewDefault"))->trigger();
+    entryNamed(QStringLiteral("sViewDefault"))->trigger();
     form->sViewIE1Click();
     EXPECT_TRUE(ui.openedWithDesktop.isEmpty());
     EXPECT_TRUE(ui.startedPrograms.isEmpty());

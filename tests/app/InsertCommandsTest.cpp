@@ -1,6 +1,7 @@
 #include "MainFormFixture.h"
 
 #include "app/TabSheet.h"
+#include "insertion/NewDocuments.h"
 #include "platform/PlusMemo.h"
 
 #include <QAction>
@@ -32,39 +33,58 @@ protected:
 TEST_F(InsertCommandsTest, MenuItemAndToolButtonShareTheCommandAndItsTagCase) {
     TPlusMemo* memo = open("word");
     memo->SelectAll();
-    form->Action("sInsertBold1")->trigger();
+    entryNamed("sInsertBold1")->trigger();
     EXPECT_EQ(memo->Lines.Text(), "<B>word</B>");
 
     settings().WriteBool("Options", "iUpperCase", false);
     memo->SetSelStart(0);
-    form->Action("TBItalic")->trigger();
+    entryNamed("TBItalic")->trigger();
     EXPECT_EQ(memo->Lines.Text(), "<i></i><B>word</B>");
     EXPECT_EQ(memo->SelStart(), 3);
 }
 
 TEST_F(InsertCommandsTest, BreakHasItsShortcut) {
-    EXPECT_EQ(form->Action("sInsertBreak1")->shortcut(), QKeySequence("Ctrl+Return"));
-    EXPECT_EQ(form->Action("sInsertBold1")->shortcut(), QKeySequence("Ctrl+B"));
+    EXPECT_EQ(entryNamed("sInsertBreak1")->shortcut(), QKeySequence("Ctrl+Return"));
+    EXPECT_EQ(entryNamed("sInsertBold1")->shortcut(), QKeySequence("Ctrl+B"));
 }
 
 TEST_F(InsertCommandsTest, NewDocumentsAreNumberedByTheOpenTabs) {
-    form->Action("ssInserMainPage")->trigger();
+    entryNamed("ssInserMainPage")->trigger();
     EXPECT_EQ(form->ActiveCaption(), "Untitled-1.html");
     EXPECT_EQ(form->ActiveMemo()->Tag(), doTemplate);
-    form->Action("PopStyleSheet")->trigger();
+    entryNamed("PopStyleSheet")->trigger();
     EXPECT_EQ(form->ActiveCaption(), "Untitled-2.css");
-    form->Action("sssInsertPHPDate")->trigger();
+    entryNamed("sssInsertPHPDate")->trigger();
     EXPECT_EQ(form->ActiveCaption(), "date.php");
-    form->Action("PopPHPLength")->trigger();
+    entryNamed("PopPHPLength")->trigger();
     EXPECT_EQ(form->ActiveCaption(), "length.php");
     EXPECT_EQ(form->PageCount(), 4);
+}
+
+// Each entry opens the document of its own component name, whichever menu or drop-down holds it.
+TEST_F(InsertCommandsTest, EveryNewDocumentEntryOpensItsOwnDocument) {
+    int entries = 0;
+    for (const QString& name : insertion::newDocumentComponentNames()) {
+        QAction* entry = entryNamed(name);
+        if (!entry)
+            continue; // an entry of a menu not built yet
+        ++entries;
+        const int before = form->PageCount();
+        const auto item = insertion::newDocumentItem(name);
+        entry->trigger();
+        ASSERT_EQ(form->PageCount(), before + 1) << name.toStdString();
+        EXPECT_EQ(form->ActiveCaption(), insertion::newDocumentName(*item, before))
+            << name.toStdString();
+        EXPECT_EQ(form->ActiveMemo()->Tag(), doTemplate);
+    }
+    EXPECT_GE(entries, 4 + 4 + 1 + 15 + 15); // File > New, its drop-down, the hidden item, samples
 }
 
 TEST_F(InsertCommandsTest, FrameSetFromItsMenuClosesNoFramesBeforeTheEndTag) {
     settings().WriteBool("Options", "iUpperCase", false);
     TPlusMemo* memo = open("<html>\r\n</html>");
     memo->SetSelStart(8);
-    form->Action("sInsertFrameV2Left")->trigger();
+    entryNamed("sInsertFrameV2Left")->trigger();
     EXPECT_TRUE(memo->Lines.Text().endsWith("</noframes>\r\n</html>"));
     EXPECT_TRUE(memo->Lines.Text().contains("<frameset cols=\"80,*\""));
 }

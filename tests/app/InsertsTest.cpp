@@ -47,7 +47,7 @@ TEST_F(InsertsTest, HyperlinkTurnsTheSelectionIntoALinkAsOneUndoStep) {
         d.EditLink->setText("page.html");
         d.BtnInsert->click();
     });
-    form->Action("sInsertHyperlink")->trigger();
+    entryNamed("sInsertHyperlink")->trigger();
     EXPECT_EQ(memo->Lines.Text(), "<p><a href=\"page.html\">Home</a></p>");
     EXPECT_EQ(ui.callsOf("ShowMessage").size(), 1) << "the missing help file is told";
     memo->Undo();
@@ -69,14 +69,14 @@ TEST_F(InsertsTest, HyperlinkRouteAndTargetAndClosingWithoutInsert) {
         d.EditContent->setText("Mail");
         d.BtnInsert->click();
     });
-    form->Action("sInsertHyperlink")->trigger();
+    entryNamed("sInsertHyperlink")->trigger();
     EXPECT_EQ(memo->Lines.Text(), "<a href=\"mailto:me@example.org\" target=\"_blank\">Mail</a>x");
 
     answerLink([](TLinkDialog& d) {
         d.EditLink->setText("y.html");
         d.reject(); // Escape
     });
-    form->Action("sInsertHyperlink")->trigger();
+    entryNamed("sInsertHyperlink")->trigger();
     EXPECT_EQ(memo->Lines.Text(), "<a href=\"mailto:me@example.org\" target=\"_blank\">Mail</a>x");
 }
 
@@ -88,10 +88,10 @@ TEST_F(InsertsTest, DialogsAnswerEnterAndEscape) {
         QTest::keyClick(d.EditContent, Qt::Key_Return); // the default button, Insert
         d.hide();
     });
-    form->Action("sInsertHyperlink")->trigger();
+    entryNamed("sInsertHyperlink")->trigger();
     EXPECT_EQ(memo->Lines.Text(), "<a href=\"\">Go</a><head></head>");
 
-    form->Action("InserrtMetaTags")->trigger();
+    entryNamed("InserrtMetaTags")->trigger();
     TMetaDialog& meta = *form->MetaDialog;
     ASSERT_TRUE(meta.isVisible());
     QTest::keyClicks(meta.Title, "T");
@@ -107,7 +107,7 @@ TEST_F(InsertsTest, HyperlinkFileRouteFollowsTheDocument) {
         d.BitBtnOpenLink->click();
         EXPECT_EQ(d.EditLink->text(), "/pages/a.html");
     });
-    form->Action("sInsertHyperlink")->trigger();
+    entryNamed("sInsertHyperlink")->trigger();
 
     memo->SetTag(doTemplate); // as a new document without a file of its own
     ui.openFiles.push_back({dir.filePath("site/a.html")});
@@ -115,13 +115,13 @@ TEST_F(InsertsTest, HyperlinkFileRouteFollowsTheDocument) {
         d.BitBtnOpenLink->click();
         EXPECT_EQ(d.EditLink->text(), "a.html");
     });
-    form->Action("sInsertHyperlink")->trigger();
+    entryNamed("sInsertHyperlink")->trigger();
     EXPECT_TRUE(ui.callsOf("OpenFiles").first().text.contains("HTML (*.html;"));
 }
 
 TEST_F(InsertsTest, OptimizerReadsCountsAndWritesWithoutBlockingTheWindow) {
     TPlusMemo* memo = open("<HEAD><TITLE>Old</TITLE></HEAD>");
-    form->Action("InserrtMetaTags")->trigger();
+    entryNamed("InserrtMetaTags")->trigger();
     TMetaDialog& d = *form->MetaDialog;
     ASSERT_TRUE(d.isVisible());
     EXPECT_FALSE(d.isModal());
@@ -177,7 +177,7 @@ TEST_P(OptimizerPages, InsertWritesOnlyTheSectionsText) {
     const auto [page, caret] = withCaret(c.page);
     TPlusMemo* memo = open(page.toUtf8());
     memo->SetSelStart(caret);
-    form->Action("InserrtMetaTags")->trigger();
+    entryNamed("InserrtMetaTags")->trigger();
     TMetaDialog& d = *form->MetaDialog;
     QPlainTextEdit* box = c.section == inserts::msTitle         ? d.Title
                           : c.section == inserts::msDescription ? d.Description
@@ -233,7 +233,7 @@ TEST_F(InsertsTest, QuickEditOnATitleOpensTheOptimizerModally) {
     TPlusMemo* memo = open("<head><title>Home</title></head>");
     memo->SetSelStart(8);
     form->PopupMenuEditorPopup();
-    ASSERT_TRUE(form->Action("pQuickEdit")->isEnabled());
+    ASSERT_TRUE(entryNamed("pQuickEdit")->isEnabled());
     QString shown;
     ui.dialogs.push_back([&shown](QDialog& dialog) {
         auto& d = static_cast<TMetaDialog&>(dialog);
@@ -243,7 +243,7 @@ TEST_F(InsertsTest, QuickEditOnATitleOpensTheOptimizerModally) {
         d.BtnTitle->click();
         return int(QDialog::Rejected);
     });
-    form->Action("pQuickEdit")->trigger();
+    entryNamed("pQuickEdit")->trigger();
     EXPECT_EQ(shown, "Home");
     EXPECT_EQ(memo->Lines.Text(), "<head><title>Start</title></head>");
     EXPECT_FALSE(form->MetaDialog->isVisible());
@@ -267,11 +267,11 @@ TEST_F(InsertsTest, SpecialCharacterEntitiesReplaceTheSelection) {
     TPlusMemo* memo = open("a word");
     memo->SetSelStart(2);
     memo->SetSelLength(4);
-    form->Action("InsertSpecialCharacters")->trigger();
+    entryNamed("InsertSpecialCharacters")->trigger();
     EXPECT_TRUE(form->Panel5->isVisibleTo(form.get()));
     EXPECT_EQ(form->PageControl2->currentWidget(), form->TabSheetHTML);
-    EXPECT_TRUE(form->Action("ViewLibraryWindow1")->isChecked());
-    EXPECT_FALSE(form->Action("ViewDirectoryWindow1")->isChecked());
+    EXPECT_TRUE(entryNamed("ViewLibraryWindow1")->isChecked());
+    EXPECT_FALSE(entryNamed("ViewDirectoryWindow1")->isChecked());
     activate(3, 5); // é
     EXPECT_EQ(memo->Lines.Text(), "a &eacute;");
     activate(7, 6); // the second ô
@@ -282,7 +282,7 @@ TEST_F(InsertsTest, SpecialCharacterEntitiesReplaceTheSelection) {
     panel.BtnSpecialChar->click();
     EXPECT_FALSE(panel.isVisibleTo(form.get()));
     EXPECT_TRUE(form->Panel5->isVisibleTo(form.get())) << "the rest of the pane stays";
-    form->Action("InsertSpecialCharacters")->trigger();
+    entryNamed("InsertSpecialCharacters")->trigger();
     EXPECT_TRUE(panel.isVisibleTo(form.get()));
 }
 

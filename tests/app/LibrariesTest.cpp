@@ -63,13 +63,13 @@ TEST_F(LibrariesTest, StartFillsTheCombosAndListsAndCtrlLShowsTheHtmlPage) {
 
     TPlusMemo* memo = open("text");
     ASSERT_EQ(QApplication::focusWidget(), memo);
-    QAction* libraries = form->Action("ViewLibraryWindow1");
+    QAction* libraries = entryNamed("ViewLibraryWindow1");
     for (int press = 0; press < 2; ++press) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_L, Qt::ControlModifier);
         EXPECT_TRUE(form->Panel5->isVisible()) << "pressed " << press + 1 << " times";
         EXPECT_EQ(form->PageControl2->currentWidget(), form->TabSheetHTML);
         EXPECT_TRUE(libraries->isChecked());
-        EXPECT_FALSE(form->Action("ViewDirectoryWindow1")->isChecked());
+        EXPECT_FALSE(entryNamed("ViewDirectoryWindow1")->isChecked());
         EXPECT_EQ(QApplication::focusWidget(), form->LibraryHTML->Filter);
     }
     EXPECT_EQ(memo->Lines.Text(), "text") << "the editor did not take the key";
@@ -77,16 +77,16 @@ TEST_F(LibrariesTest, StartFillsTheCombosAndListsAndCtrlLShowsTheHtmlPage) {
     EXPECT_FALSE(form->Panel5->isVisible());
     EXPECT_FALSE(libraries->isChecked());
 
-    form->Action("ssInsertPHPLibrary")->trigger();
+    entryNamed("ssInsertPHPLibrary")->trigger();
     EXPECT_TRUE(form->Panel5->isVisible());
     EXPECT_EQ(form->PageControl2->currentWidget(), form->LibraryPHP);
-    form->Action("HTMLLibrary1")->trigger();
+    entryNamed("HTMLLibrary1")->trigger();
     EXPECT_EQ(form->PageControl2->currentWidget(), form->TabSheetHTML);
 }
 
 TEST_F(LibrariesTest, WithoutADocumentEachListSaysWhatItNeeds) {
     start();
-    form->Action("ViewLibraryWindow1")->trigger();
+    entryNamed("ViewLibraryWindow1")->trigger();
     doubleClick(form->LibraryHTML->List, 0);
     form->PageControl2->setCurrentWidget(form->LibraryPHP);
     doubleClick(form->LibraryPHP->List, 0);
@@ -108,7 +108,7 @@ TEST_F(LibrariesTest, HtmlEntryPairsWithTheCaretBetweenOrWrapsTheSelection) {
     start();
     TPlusMemo* memo = open("one word");
     memo->SetSelStart(3);
-    form->Action("ViewLibraryWindow1")->trigger();
+    entryNamed("ViewLibraryWindow1")->trigger();
     doubleClick(form->LibraryHTML->List, 0);
     EXPECT_EQ(memo->Lines.Text(), "one<B></B> word");
     EXPECT_EQ(memo->SelStart(), 6);
@@ -180,7 +180,7 @@ TEST_F(LibrariesTest, EntryIsReadAfreshAtEachDoubleClick) {
 TEST_F(LibrariesTest, FilterShowsMatchingEntriesAndEnterInsertsTheFirst) {
     start();
     TPlusMemo* memo = open("");
-    form->Action("ViewLibraryWindow1")->trigger();
+    entryNamed("ViewLibraryWindow1")->trigger();
     TLibraryPage* page = form->LibraryHTML;
     QTest::keyClicks(page->Filter, "BREAK");
     EXPECT_TRUE(page->List->item(0)->isHidden());
@@ -197,11 +197,11 @@ TEST_F(LibrariesTest, ColourIsWrittenAsHtmlTextAndTheDialogReopensWithIt) {
     TPlusMemo* memo = open("a");
     memo->SetSelStart(1);
     ui.colors.push_back(TColor(0xFF0000)); // pure blue
-    form->Action("InsertColor")->trigger();
+    entryNamed("InsertColor")->trigger();
     ui.colors.push_back(TColor(0x0C0B0A));
-    form->Action("TBColor")->trigger();
+    entryNamed("TBColor")->trigger();
     ui.colors.push_back(std::nullopt);
-    form->Action("InsertColor")->trigger();
+    entryNamed("InsertColor")->trigger();
     EXPECT_EQ(memo->Lines.Text(), "a#0000FF#0A0B0C");
     const QList<ScriptedUi::Call> asked = ui.callsOf("PickColor");
     ASSERT_EQ(asked.size(), 3);
@@ -214,32 +214,32 @@ TEST_F(LibrariesTest, ImageHasThePicturesSizeAndARouteFromTheDocument) {
     TPlusMemo* memo = open("");
     ASSERT_TRUE(QImage(120, 40, QImage::Format_RGB32).save(makeFile("img/logo.png", "")));
     ui.pictures.push_back(dir.filePath("img/logo.png"));
-    form->Action("PopImageDefault")->trigger();
+    entryNamed("PopImageDefault")->trigger();
     EXPECT_EQ(memo->Lines.Text(),
               "<img src=\"img/logo.png\" width=\"120\" height=\"40\" border=\"0\" alt=\"\">");
     memo->Lines.SetText("");
     ui.pictures.push_back(dir.filePath("img/logo.png"));
-    form->Action("InsertImageBackground")->trigger();
+    entryNamed("InsertImageBackground")->trigger();
     EXPECT_EQ(memo->Lines.Text(), "background=\"img/logo.png\"");
 
     memo->Lines.SetText("");
     memo->SetTag(doTemplate);
     ui.pictures.push_back(dir.filePath("img/logo.png"));
-    form->Action("InsertImageDefault")->trigger();
+    entryNamed("InsertImageDefault")->trigger();
     EXPECT_TRUE(memo->Lines.Text().startsWith("<img src=\"" + dir.filePath("img/logo.png") + "\""));
 
     memo->Lines.SetText("");
     ui.pictures.push_back(makeFile("broken.png", "not a picture"));
     ui.answers.push_back(mbOK);
-    form->Action("PopImageBackground")->trigger();
+    entryNamed("PopImageBackground")->trigger();
     ui.pictures.push_back(QString()); // cancelled
-    form->Action("InsertImageDefault")->trigger();
+    entryNamed("InsertImageDefault")->trigger();
     // A FIFO picked as the picture is refused at once, never waited on.
     const QString fifo = dir.filePath("pipe.png");
     ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     ui.pictures.push_back(fifo);
     ui.answers.push_back(mbOK);
-    form->Action("InsertImageDefault")->trigger();
+    entryNamed("InsertImageDefault")->trigger();
     EXPECT_EQ(memo->Lines.Text(), "");
     ASSERT_EQ(messages().size(), 2);
     EXPECT_TRUE(messages()[0].text.contains("broken.png"));
@@ -249,11 +249,11 @@ TEST_F(LibrariesTest, ImageHasThePicturesSizeAndARouteFromTheDocument) {
 
 TEST_F(LibrariesTest, FontsPaletteFillsItsListsAndInsertsAPick) {
     form->show();
-    form->Action("ToolButton64")->trigger();
+    entryNamed("ToolButton64")->trigger();
     TFontStyleDialog* palette = form->FontStyleDialog;
     EXPECT_FALSE(palette->isVisible()) << "no document, no palette";
     TPlusMemo* memo = open("Hello");
-    form->Action("sInsertFontSets1")->trigger();
+    entryNamed("sInsertFontSets1")->trigger();
     ASSERT_TRUE(palette->isVisible());
     EXPECT_EQ(palette->windowTitle(), "Fonts");
     EXPECT_EQ(palette->ComBoFont->count(), 3);
@@ -282,7 +282,7 @@ TEST_F(LibrariesTest, FontsPaletteFillsItsListsAndInsertsAPick) {
     EXPECT_EQ(palette->ComBoFont->count(), 0) << "closing empties the palette";
     EXPECT_EQ(palette->ListBoxFonts->count(), 0);
 
-    form->Action("ToolButton64")->trigger();
+    entryNamed("ToolButton64")->trigger();
     EXPECT_EQ(palette->ComBoFont->currentText(), "Font Family") << "each showing starts afresh";
     palette->SpeedButton3->click();
     EXPECT_FALSE(palette->isVisible());

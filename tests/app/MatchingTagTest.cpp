@@ -67,7 +67,7 @@ TEST_F(MatchingTagWindowTest, MarksFollowTheCaretAndTheTyping) {
     QTest::keyClicks(memo, "x");
     EXPECT_EQ(marked(kMatchedTagIndicator), Ranges{});
     EXPECT_EQ(marked(kUnmatchedTagIndicator), Ranges{bytesOf("<emx class=x>")});
-    form->Action("EditUndo1")->trigger();
+    entryNamed("EditUndo1")->trigger();
     EXPECT_EQ(memo->Lines.Text(),
               QStringLiteral("<p>caf\u00e9 <em class=x>word</em> text</p>\r\n"));
     EXPECT_EQ(marked(kUnmatchedTagIndicator), Ranges{});

@@ -44,7 +44,7 @@ protected:
             QObject::disconnect(done);
             return ended ? result : int(QDialog::Rejected);
         });
-        form->Action(QStringLiteral("ToolsPreferences"))->trigger();
+        entryNamed(QStringLiteral("ToolsPreferences"))->trigger();
         return result;
     }
     QString stored(const QString& key) const {
@@ -138,8 +138,8 @@ INSTANTIATE_TEST_SUITE_P(Pages, PageOkTest, ::testing::Values(
 TEST_F(PreferencesTest, MenuItemAndBothToolButtonsShowTheDialog) {
     for (const char* name : {"ToolsPreferences", "ToolButton24", "ToolButton36"}) {
         ui.dialogs.push_back([](QDialog&) { return int(QDialog::Rejected); });
-        ASSERT_TRUE(form->RunsCommand(form->Action(QString::fromLatin1(name)))) << name;
-        form->Action(QString::fromLatin1(name))->trigger();
+        ASSERT_TRUE(form->RunsCommand(entryNamed(QString::fromLatin1(name)))) << name;
+        entryNamed(QString::fromLatin1(name))->trigger();
     }
     EXPECT_EQ(ui.callsOf(QStringLiteral("ExecDialog")).size(), 3);
 }
@@ -194,7 +194,7 @@ TEST_F(PreferencesTest, BrowsersOkEnablesOnlyTheCheckedBrowsersAtOnce) {
     EXPECT_EQ(stored(QStringLiteral("iFirefox")), "1");
     // Entries whose command is not built stay disabled whatever the settings say.
     for (const char* name : {"sViewIE", "sViewNetscape", "sViewFirefox", "sViewOpera"}) {
-        const QAction* entry = form->Action(QString::fromLatin1(name));
+        const QAction* entry = entryNamed(QString::fromLatin1(name));
         EXPECT_EQ(entry->isEnabled(),
                   name == std::string("sViewFirefox") && form->RunsCommand(entry))
             << name;
@@ -208,7 +208,7 @@ TEST_F(PreferencesTest, FtpOkSetsTheUploadCommandsAndBrowseTurnsBackslashes) {
         EXPECT_EQ(d.EditFTPBrowse->text(), "C:/Tools/Ftp/ftp.exe");
         d.ButtonFTP->click();
     });
-    const QAction* upload = form->Action(QStringLiteral("FileFTP1"));
+    const QAction* upload = entryNamed(QStringLiteral("FileFTP1"));
     EXPECT_EQ(upload->isEnabled(), form->RunsCommand(upload));
     showPrefs([](TPrefDialog& d) {
         d.EditFTPBrowse->clear();
@@ -313,7 +313,7 @@ TEST_F(PreferencesTest, ARefusedWriteIsToldOnceAndTheChoicesStayForTheNextShowin
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(boxes.first().text.startsWith(QLatin1String("Unable to write to")));
     // Nothing in the window changed, and the dialog still holds the user's choice.
-    EXPECT_FALSE(form->Action(QStringLiteral("sViewIE"))->isEnabled());
+    EXPECT_FALSE(entryNamed(QStringLiteral("sViewIE"))->isEnabled());
     showPrefs([](TPrefDialog& d) {
         EXPECT_FALSE(d.CBFirefox->isChecked());
         d.reject();

@@ -45,7 +45,7 @@ TEST_F(PrintCommandsTest, WithoutAPrinterTheSamePagesGoToAPdfAndTheStatusCountsT
     TPlusMemo* memo = openLines(150);
     memo->SetModified(false);
     answerWithPdf();
-    form->Action(QStringLiteral("FilePrint1"))->trigger();
+    entryNamed(QStringLiteral("FilePrint1"))->trigger();
 
     const auto asked = ui.callsOf(QStringLiteral("MessageBox"));
     ASSERT_EQ(asked.size(), 1);
@@ -67,7 +67,7 @@ TEST_F(PrintCommandsTest, WithoutAPrinterTheSamePagesGoToAPdfAndTheStatusCountsT
 TEST_F(PrintCommandsTest, DecliningThePdfPrintsNothing) {
     openLines(3);
     ui.answers.push_back(mbNo);
-    form->Action(QStringLiteral("FilePrint1"))->trigger();
+    entryNamed(QStringLiteral("FilePrint1"))->trigger();
     EXPECT_TRUE(ui.callsOf(QStringLiteral("SaveFile")).isEmpty());
     EXPECT_FALSE(QFile::exists(pdf));
     EXPECT_FALSE(form->StatusText().startsWith(QStringLiteral("Printing")));
@@ -79,7 +79,7 @@ TEST_F(PrintCommandsTest, ThePrinterSettingsShapeThePages) {
     ASSERT_TRUE(ini.WriteBool(QStringLiteral("Options"), QStringLiteral("LnNumbers"), false).ok());
     ASSERT_TRUE(ini.WriteFloat(QStringLiteral("Options"), QStringLiteral("PrMargLeft"), 1.5).ok());
     answerWithPdf();
-    form->Action(QStringLiteral("FilePrint1"))->trigger();
+    entryNamed(QStringLiteral("FilePrint1"))->trigger();
     const std::vector<PdfWord> words = pdfWords(pdf, 1);
     ASSERT_GE(words.size(), 3u);
     EXPECT_EQ(words[2].text, QStringLiteral("line"));
@@ -92,7 +92,7 @@ TEST_F(PrintCommandsTest, PrintSelectedPrintsTheSelectionOnly) {
     memo->SetSelLength(QStringLiteral("line 2\r\nline 3").size());
     form->SetStatusText(QStringLiteral("before"));
     answerWithPdf();
-    form->Action(QStringLiteral("FilePrintSelected"))->trigger();
+    entryNamed(QStringLiteral("FilePrintSelected"))->trigger();
     const QString text = pdfText(pdf);
     EXPECT_TRUE(text.contains(QStringLiteral("line 2")));
     EXPECT_TRUE(text.contains(QStringLiteral("line 3")));
@@ -103,7 +103,7 @@ TEST_F(PrintCommandsTest, PrintSelectedPrintsTheSelectionOnly) {
 
 TEST_F(PrintCommandsTest, PrintSelectedWithNothingSelectedSaysSoInsteadOfAnEmptyPage) {
     openLines(2);
-    form->Action(QStringLiteral("FilePrintSelected"))->trigger();
+    entryNamed(QStringLiteral("FilePrintSelected"))->trigger();
     EXPECT_TRUE(ui.calls.isEmpty());
     EXPECT_EQ(form->StatusText(), QStringLiteral("Nothing is selected to print"));
 }
@@ -120,7 +120,7 @@ TEST_F(PrintCommandsTest, PreferencesPrintWithThePageValuesWithoutStoringThem) {
         prefs.ButtonApplyPrinter->click();
         return int(QDialog::Rejected);
     });
-    form->Action(QStringLiteral("ToolsPreferences"))->trigger();
+    entryNamed(QStringLiteral("ToolsPreferences"))->trigger();
     const std::vector<PdfWord> words = pdfWords(pdf, 1);
     ASSERT_FALSE(words.empty());
     EXPECT_NEAR(words.front().xMin, 2 * 72, 1.5);

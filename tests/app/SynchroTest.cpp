@@ -52,7 +52,7 @@ protected:
         QTest::keyClick(target, key, Qt::ControlModifier);
     }
     bool viewShown() const { return form->PanelHtmlViewer->isVisibleTo(form.get()); }
-    bool checkMark() const { return form->Action("ViewDesignView1")->isChecked(); }
+    bool checkMark() const { return entryNamed("ViewDesignView1")->isChecked(); }
     THTMLViewer& view() const { return *form->htmlLite1; }
 };
 
@@ -150,7 +150,7 @@ TEST_F(SynchroTest, RefreshRendersOnlyWhileTheViewIsShown) {
     view().WaitForLoad();
     EXPECT_EQ(loads.size(), 2);
     EXPECT_EQ(historyChanges.size(), 1);
-    form->Action("BtnSynchroRefresh")->trigger();
+    entryNamed("BtnSynchroRefresh")->trigger();
     view().WaitForLoad();
     EXPECT_EQ(loads.size(), 3);
 }
@@ -188,11 +188,11 @@ TEST_F(SynchroTest, ClickInCodeWithNoRenderedPositionEitherWayLeavesTheViewAlone
 TEST_F(SynchroTest, BackAndForwardStartDisabledAndTheHistoryMenuHidden) {
     openFocused("<p>a</p>");
     form->ViewDesignView1Click();
-    EXPECT_FALSE(form->Action("BackButton")->isEnabled());
-    EXPECT_FALSE(form->Action("FwdButton")->isEnabled());
-    EXPECT_EQ(form->Action("BackButton")->toolTip(), "Go Back");
-    EXPECT_EQ(form->Action("FwdButton")->toolTip(), "Go Forward");
-    EXPECT_EQ(form->Action("BtnSynchroRefresh")->toolTip(), "Refresh Synchro");
+    EXPECT_FALSE(entryNamed("BackButton")->isEnabled());
+    EXPECT_FALSE(entryNamed("FwdButton")->isEnabled());
+    EXPECT_EQ(entryNamed("BackButton")->toolTip(), "Go Back");
+    EXPECT_EQ(entryNamed("FwdButton")->toolTip(), "Go Forward");
+    EXPECT_EQ(entryNamed("BtnSynchroRefresh")->toolTip(), "Refresh Synchro");
     EXPECT_FALSE(form->HistoryMenuItem->menuAction()->isVisible());
     EXPECT_EQ(view().HistoryMaxCount(), 6);
 }
@@ -384,31 +384,31 @@ TEST_F(SynchroHistoryTest, SevenFollowedLinksKeepSixPagesTheCurrentOneChecked) {
     EXPECT_EQ(shownItems(),
               QStringList({page(7) + "--Page 7 [x]", page(6) + "--Page 6", page(5) + "--Page 5",
                            page(4) + "--Page 4", page(3) + "--Page 3", page(2) + "--Page 2"}));
-    EXPECT_TRUE(form->Action("BackButton")->isEnabled());
-    EXPECT_FALSE(form->Action("FwdButton")->isEnabled());
+    EXPECT_TRUE(entryNamed("BackButton")->isEnabled());
+    EXPECT_FALSE(entryNamed("FwdButton")->isEnabled());
     EXPECT_EQ(QApplication::focusWidget(), &view());
 
-    form->Action("BackButton")->trigger();
+    entryNamed("BackButton")->trigger();
     view().WaitForLoad();
     EXPECT_EQ(view().HistoryIndex(), 1);
     EXPECT_EQ(view().DocumentTitle(), "Page 6");
     EXPECT_TRUE(form->historyItems[1]->isChecked());
     EXPECT_FALSE(form->historyItems[0]->isChecked());
-    EXPECT_TRUE(form->Action("BackButton")->isEnabled());
-    EXPECT_TRUE(form->Action("FwdButton")->isEnabled());
+    EXPECT_TRUE(entryNamed("BackButton")->isEnabled());
+    EXPECT_TRUE(entryNamed("FwdButton")->isEnabled());
 
     form->historyItems[5]->trigger(); // the oldest page
     view().WaitForLoad();
     EXPECT_EQ(view().HistoryIndex(), 5);
     EXPECT_EQ(view().DocumentTitle(), "Page 2");
     EXPECT_TRUE(form->historyItems[5]->isChecked());
-    EXPECT_FALSE(form->Action("BackButton")->isEnabled());
-    EXPECT_TRUE(form->Action("FwdButton")->isEnabled());
+    EXPECT_FALSE(entryNamed("BackButton")->isEnabled());
+    EXPECT_TRUE(entryNamed("FwdButton")->isEnabled());
     form->historyItems[5]->trigger(); // chosen again: it stays checked
     view().WaitForLoad();
     EXPECT_TRUE(form->historyItems[5]->isChecked());
 
-    form->Action("FwdButton")->trigger();
+    entryNamed("FwdButton")->trigger();
     view().WaitForLoad();
     EXPECT_EQ(view().HistoryIndex(), 4);
     EXPECT_EQ(view().DocumentTitle(), "Page 3");
@@ -451,7 +451,7 @@ TEST_F(SynchroHistoryTest, ClosingTheLastDocumentForgetsTheVisitedPages) {
     form->FileClose1Click();
     EXPECT_TRUE(view().History().isEmpty());
     EXPECT_FALSE(form->HistoryMenuItem->menuAction()->isVisible());
-    EXPECT_FALSE(form->Action("BackButton")->isEnabled());
+    EXPECT_FALSE(entryNamed("BackButton")->isEnabled());
     EXPECT_FALSE(viewShown());
 }
 

@@ -43,7 +43,7 @@ TEST_F(TablesTest, WizardPutsTheTableInPlaceOfTheSelectionAsOneUndoStep) {
         w.Border->setText("1");
         w.PixelCombo->setCurrentText("Percent");
     });
-    form->Action("sInsertTableWizard")->trigger();
+    entryNamed("sInsertTableWizard")->trigger();
     EXPECT_EQ(memo->Lines.Text(),
               "<p>\r\n<table width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"0\">\r\n"
               "<tr>\r\n\t<td>Hi</td>\r\n\t<td></td>\r\n</tr>\r\n<tr>\r\n\t<td></td>\r\n"
@@ -101,7 +101,7 @@ TEST_F(TablesTest, QuickEditOpensTheCellEditorAndWritesBackAsOneUndoStep) {
         open("<tr><td width=\"50%\" colspan=2 align=right onclick=\"go()\">x</td>", 7);
     const QString separators = memo->Separators();
     form->PopupMenuEditorPopup();
-    ASSERT_TRUE(form->Action("pQuickEdit")->isEnabled());
+    ASSERT_TRUE(entryNamed("pQuickEdit")->isEnabled());
     QString shown;
     ui.dialogs.push_back([&shown](QDialog& dialog) {
         auto& editor = static_cast<TTDTag&>(dialog);
@@ -111,11 +111,11 @@ TEST_F(TablesTest, QuickEditOpensTheCellEditorAndWritesBackAsOneUndoStep) {
         editor.BtnUpdate->click();
         return editor.result();
     });
-    form->Action("pQuickEdit")->trigger();
+    entryNamed("pQuickEdit")->trigger();
     EXPECT_EQ(shown, "50/Percent/2/Right/none");
     EXPECT_EQ(memo->Lines.Text(),
               "<tr><TD WIDTH=\"50%\" COLSPAN=\"2\" ALIGN=\"right\" onclick=\"go()\">x</td>");
-    EXPECT_FALSE(form->Action("pQuickEdit")->isEnabled());
+    EXPECT_FALSE(entryNamed("pQuickEdit")->isEnabled());
     EXPECT_EQ(memo->Separators(), separators); // double clicks select words as before
     memo->Undo();
     EXPECT_EQ(memo->Lines.Text(),
@@ -138,7 +138,7 @@ TEST_P(QuickEditPages, UnchangedUpdateChangesOnlyNamesAndQuoting) {
     const auto [page, caret] = withCaret(GetParam().page);
     TPlusMemo* memo = open(page.toUtf8(), caret);
     form->PopupMenuEditorPopup();
-    ASSERT_TRUE(form->Action("pQuickEdit")->isEnabled());
+    ASSERT_TRUE(entryNamed("pQuickEdit")->isEnabled());
     ui.dialogs.push_back([](QDialog& dialog) {
         auto* update = dialog.findChild<QPushButton*>(QStringLiteral("BtnUpdate"));
         if (!update)
@@ -146,7 +146,7 @@ TEST_P(QuickEditPages, UnchangedUpdateChangesOnlyNamesAndQuoting) {
         update->click();
         return dialog.result();
     });
-    form->Action("pQuickEdit")->trigger();
+    entryNamed("pQuickEdit")->trigger();
     const auto [updated, updatedCaret] = withCaret(GetParam().updated);
     EXPECT_EQ(memo->Lines.Text(), updated);
     EXPECT_EQ(memo->SelStart(), updatedCaret);
@@ -173,7 +173,7 @@ TEST_F(TablesTest, QuickEditRefusesATagItCannotReadAndSaysWhy) {
     TPlusMemo* memo = open(page.toUtf8(), caret);
     form->PopupMenuEditorPopup();
     ui.answers.push_back(mbOK);
-    form->Action("pQuickEdit")->trigger();
+    entryNamed("pQuickEdit")->trigger();
     EXPECT_TRUE(ui.callsOf("ExecDialog").isEmpty());
     const auto messages = ui.callsOf("MessageBox");
     ASSERT_EQ(messages.size(), 1);

@@ -34,7 +34,7 @@ protected:
     }
     void run(std::function<void(TPagePropDialog&)> fill) {
         answer(std::move(fill));
-        form->Action("InsertPageProperties")->trigger();
+        entryNamed("InsertPageProperties")->trigger();
     }
 };
 
@@ -77,7 +77,7 @@ TEST_F(PagePropertiesTest, PageWithoutBodyIsLeftAlone) {
 }
 
 TEST_F(PagePropertiesTest, NothingHappensWithoutADocument) {
-    form->Action("InsertPageProperties")->trigger();
+    entryNamed("InsertPageProperties")->trigger();
     EXPECT_TRUE(ui.callsOf("ExecDialog").isEmpty());
 }
 
@@ -200,7 +200,7 @@ TEST_F(PagePropertiesTest, ABodyTagItCannotReadIsRefusedWithTheReason) {
     const QByteArray page = "<body text=\"a>\r\n<p>x</p>";
     TPlusMemo* memo = open(page);
     ui.answers.push_back(mbOK);
-    form->Action("InsertPageProperties")->trigger();
+    entryNamed("InsertPageProperties")->trigger();
     EXPECT_TRUE(ui.callsOf("ExecDialog").isEmpty());
     const auto messages = ui.callsOf("MessageBox");
     ASSERT_EQ(messages.size(), 1);
@@ -214,7 +214,7 @@ TEST_F(PagePropertiesTest, QuickEditOnABodyTagOpensTheDialog) {
     memo->SetSelStart(12);
     form->PopupMenuEditor->aboutToShow();
     answer([](TPagePropDialog& d) { EXPECT_EQ(d.EditTextColor->text(), "a"); });
-    form->Action("pQuickEdit")->trigger();
+    entryNamed("pQuickEdit")->trigger();
     EXPECT_EQ(ui.callsOf("ExecDialog").size(), 1);
 }
 
@@ -242,7 +242,7 @@ protected:
 } // namespace
 
 TEST_F(StyleWizardTest, OpensOnlyWithADocument) {
-    form->Action("sToolsStyleSheet")->trigger();
+    entryNamed("sToolsStyleSheet")->trigger();
     EXPECT_FALSE(w->isVisible());
     open("", "a.css");
     EXPECT_TRUE(w->isVisible());

@@ -159,6 +159,13 @@ TEST(TagCommandRun, EveryCommandDoesNothingWithoutADocument) {
     EXPECT_FALSE(QFileInfo::exists(host.SettingsPath()));
 }
 
+// Opens the new document of the menu component `component`.
+void openNew(DocumentHost& host, const char* component) {
+    const auto item = insertion::newDocumentItem(QString::fromLatin1(component));
+    ASSERT_TRUE(item) << component;
+    insertion::newDocument(host, *item);
+}
+
 TEST(NewDocument, OpensTheTemplateNamedAfterTheOpenTabsAndMarkedAsNew) {
     TestHost host;
     host.writeData(QStringLiteral("Templates/temp.html"), "<!DOCTYPE html>\r\n<p>t</p>");
@@ -166,13 +173,13 @@ TEST(NewDocument, OpensTheTemplateNamedAfterTheOpenTabsAndMarkedAsNew) {
     host.openText(QStringLiteral("one"));
     host.openText(QStringLiteral("two"));
 
-    insertion::newDocument(host, QStringLiteral("PopHTML"));
+    openNew(host, "PopHTML");
     ASSERT_EQ(host.DocumentCount(), 3);
     EXPECT_EQ(host.ActiveCaption(), QStringLiteral("Untitled-3.html"));
     EXPECT_EQ(host.ActiveMemo()->Lines.Text(), QStringLiteral("<!DOCTYPE html>\r\n<p>t</p>"));
     EXPECT_EQ(host.ActiveMemo()->Tag(), doTemplate);
 
-    insertion::newDocument(host, QStringLiteral("ssInsertStyleSheet"));
+    openNew(host, "ssInsertStyleSheet");
     EXPECT_EQ(host.ActiveCaption(), QStringLiteral("Untitled-4.css"));
     EXPECT_EQ(host.ActiveMemo()->Lines.Text(), QStringLiteral("plain"));
 }
@@ -182,7 +189,7 @@ TEST(NewDocument, SamplesOpenUnderTheirOwnNameFromEachMenu) {
     host.writeData(QStringLiteral("Php/date.php"), "<?php echo 1;");
     TPlusMemo& page = host.openText(QStringLiteral("page"));
     for (const char* item : {"sssInsertPHPDate", "PopPHPDate", "sPopCodeDate"}) {
-        insertion::newDocument(host, QString::fromLatin1(item));
+        openNew(host, item);
         EXPECT_EQ(host.ActiveCaption(), QStringLiteral("date.php")) << item;
         EXPECT_EQ(host.ActiveMemo()->Lines.Text(), QStringLiteral("<?php echo 1;")) << item;
     }
@@ -191,11 +198,10 @@ TEST(NewDocument, SamplesOpenUnderTheirOwnNameFromEachMenu) {
     EXPECT_EQ(page.Tag(), doFile);
 }
 
-TEST(NewDocument, AMissingTemplateOrUnknownItemOpensNothing) {
+TEST(NewDocument, AMissingTemplateOpensNothing) {
     TestHost host;
     TPlusMemo& page = host.openText(QStringLiteral("page"));
-    insertion::newDocument(host, QStringLiteral("ssInsertPHPPage")); // no Templates/temp.php
-    insertion::newDocument(host, QStringLiteral("sInsertBold1"));
+    openNew(host, "ssInsertPHPPage"); // no Templates/temp.php
     EXPECT_EQ(host.DocumentCount(), 1);
     EXPECT_EQ(page.Tag(), doFile);
     EXPECT_EQ(host.caption(0), QStringLiteral("page0.html"));
