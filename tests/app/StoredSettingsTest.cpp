@@ -84,7 +84,7 @@ protected:
             (prefs.*ok)->click();
             return prefs.result();
         });
-        form->Action(QStringLiteral("ToolsPreferences"))->trigger();
+        entryNamed(QStringLiteral("ToolsPreferences"))->trigger();
     }
 };
 
@@ -110,8 +110,8 @@ TEST_F(StoredSettingsTest, ConfirmingEveryPageLeavesAStoredFileByteForByte) {
 // it names whatever that default is.
 TEST_F(StoredSettingsTest, StartEnablesTheStoredBrowsersAndUpload) {
     form->FormShow({QStringLiteral("kestrovan")});
-    EXPECT_FALSE(form->Action(QStringLiteral("sViewIE"))->isEnabled());
-    EXPECT_TRUE(form->Action(QStringLiteral("sViewNetscape"))->isEnabled());
-    EXPECT_TRUE(form->Action(QStringLiteral("FileFTP1"))->isEnabled());
+    EXPECT_FALSE(entryNamed(QStringLiteral("sViewIE"))->isEnabled());
+    EXPECT_TRUE(entryNamed(QStringLiteral("sViewNetscape"))->isEnabled());
+    EXPECT_TRUE(entryNamed(QStringLiteral("FileFTP1"))->isEnabled());
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Stored Caption"));
 }
