@@ -65,12 +65,6 @@ class Keeper;
 struct Identity;
 } // namespace journal
 
-// A hidden edit box of the main window: a text and a tag that carry values between handlers.
-struct THiddenEdit {
-    QString Text;
-    int Tag = 0;
-};
-
 // A move through the Synchro view's visited pages.
 enum class HistoryStep { Back, Forward };
 
@@ -85,7 +79,8 @@ public:
 
     // Document tabs.
     // Opens the file in a new tab; the new page, or nullptr when nothing was opened.
-    TTabSheet* IniMemo(const QString& path);
+    // `caption` names a new document (its path is then the current folder and that name).
+    TTabSheet* IniMemo(const QString& path, const QString& caption = {});
     TPlusMemo* GetPageMemo(QWidget* page) const;
     bool CheckCaption(const QString& path) const;
     TTabSheet* ActivePage() const;
@@ -118,69 +113,6 @@ public:
     QString StatusText() const;
     // True when the entry runs a command (false for entries of features not built yet).
     bool RunsCommand(const QAction* action) const;
-
-    // Components other parts of the program reach by name.
-    QTabWidget* PageControl1 = nullptr;
-    QLabel* StatusBar1 = nullptr;
-    QLabel* Panel10 = nullptr;
-    QWidget* PnlEspace = nullptr;
-    QToolBar* ControlBar1 = nullptr;
-    QWidget* Panel1 = nullptr;
-    QWidget* Panel2 = nullptr;
-    // The library pane at the left and its pages; the directory page is `libTabManager`.
-    QSplitter* Splitter2 = nullptr;
-    QWidget* Panel5 = nullptr;
-    QTabWidget* PageControl2 = nullptr;
-    TDirectoryPage* libTabManager = nullptr;
-    // The HTML page; the special characters grid stands at its foot.
-    QWidget* TabSheetHTML = nullptr;
-    TSpecialCharsPanel* SpecialChars = nullptr;
-    // The code library pages: HTML (above the grid), PHP and CSS.
-    TLibraryPage* LibraryHTML = nullptr;
-    TLibraryPage* LibraryPHP = nullptr;
-    TLibraryPage* LibraryCSS = nullptr;
-    QLabel* LabelDirectory = nullptr;
-    QMenu* Edit1 = nullptr;
-    QMenu* Insert1 = nullptr;
-    QMenu* HistoryMenuItem = nullptr;
-    // The Synchro view: the pane with its strip and the rendered page, above or below the code.
-    // Splitter3 holds the code and the pane; its handle shows and hides with the pane.
-    QSplitter* Splitter3 = nullptr;
-    QWidget* PanelHtmlViewer = nullptr;
-    QWidget* PanelSynchro = nullptr;
-    THTMLViewer* htmlLite1 = nullptr;
-    QMenu* Tab1 = nullptr;
-    QMenu* PopupMenuEditor = nullptr;
-    QMenu* PopupMenuControlLine = nullptr;
-    // The program's dialogs, each made when it is first shown.
-    MadeOnFirstUse<TFindDialog> FindDialog;
-    MadeOnFirstUse<TReplaceDialog> ReplaceDialog;
-    MadeOnFirstUse<TPagePropDialog> PagePropDialog;
-    MadeOnFirstUse<TPrefDialog> PrefDialog;
-    MadeOnFirstUse<TMetaDialog> MetaDialog;
-    MadeOnFirstUse<TLinkDialog> LinkDialog;
-    MadeOnFirstUse<TIndentDialog> IndentDialog;
-    MadeOnFirstUse<TFontStyleDialog> FontStyleDialog;
-    MadeOnFirstUse<TStyleSheetDialog> StyleSheetDialog;
-    MadeOnFirstUse<TAboutDialog> AboutDialog;
-    MadeOnFirstUse<TAssignForm> AssignForm;
-    MadeOnFirstUse<TStartKestro> StartKestro;
-    MadeOnFirstUse<TTableDialog> TableDialog;
-    MadeOnFirstUse<TTableTag> TableTag;
-    MadeOnFirstUse<TTRTag> TRTag;
-    MadeOnFirstUse<TTDTag> TDTag;
-    THtmlHighlighter* HtmlHighlighter1 = nullptr;
-    TPhpHighlighter* PhpHighlighter1 = nullptr;
-
-    // Hidden auxiliary members.
-    THiddenEdit Editcaptitle, TagEditTemp, DirTemp, Edit2;
-    QStringList CBOpenSave, CBOpenSaveValue, ComboBox3;
-    bool StayOnTopCheckBox = true;
-
-    // Fields held for the whole run.
-    QString helpFilePath;
-    // The "Synchro History" items; each one's data is its position in the view's history.
-    std::array<QAction*, 6> historyItems{};
 
     // File commands.
     // Opens the file unless it is open already, which is told; false when nothing was opened.
@@ -309,6 +241,75 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // Tests look at what the window holds through this; only the tests define it.
+    friend class MainFormProbe;
+
+    // The window's components; tests reach them by their component names.
+    QTabWidget* PageControl1 = nullptr;
+    QLabel* StatusBar1 = nullptr;
+    QLabel* Panel10 = nullptr;
+    QWidget* PnlEspace = nullptr;
+    QToolBar* ControlBar1 = nullptr;
+    QWidget* Panel1 = nullptr;
+    QWidget* Panel2 = nullptr;
+    // The library pane at the left and its pages; the directory page is `libTabManager`.
+    QSplitter* Splitter2 = nullptr;
+    QWidget* Panel5 = nullptr;
+    QTabWidget* PageControl2 = nullptr;
+    TDirectoryPage* libTabManager = nullptr;
+    // The HTML page; the special characters grid stands at its foot.
+    QWidget* TabSheetHTML = nullptr;
+    TSpecialCharsPanel* SpecialChars = nullptr;
+    // The code library pages: HTML (above the grid), PHP and CSS.
+    TLibraryPage* LibraryHTML = nullptr;
+    TLibraryPage* LibraryPHP = nullptr;
+    TLibraryPage* LibraryCSS = nullptr;
+    QLabel* LabelDirectory = nullptr;
+    QMenu* Edit1 = nullptr;
+    QMenu* Insert1 = nullptr;
+    QMenu* HistoryMenuItem = nullptr;
+    // The Synchro view: the pane with its strip and the rendered page, above or below the code.
+    // Splitter3 holds the code and the pane; its handle shows and hides with the pane.
+    QSplitter* Splitter3 = nullptr;
+    QWidget* PanelHtmlViewer = nullptr;
+    QWidget* PanelSynchro = nullptr;
+    THTMLViewer* htmlLite1 = nullptr;
+    QMenu* Tab1 = nullptr;
+    QMenu* PopupMenuEditor = nullptr;
+    QMenu* PopupMenuControlLine = nullptr;
+    // The program's dialogs, each made when it is first shown.
+    MadeOnFirstUse<TFindDialog> FindDialog;
+    MadeOnFirstUse<TReplaceDialog> ReplaceDialog;
+    MadeOnFirstUse<TPagePropDialog> PagePropDialog;
+    MadeOnFirstUse<TPrefDialog> PrefDialog;
+    MadeOnFirstUse<TMetaDialog> MetaDialog;
+    MadeOnFirstUse<TLinkDialog> LinkDialog;
+    MadeOnFirstUse<TIndentDialog> IndentDialog;
+    MadeOnFirstUse<TFontStyleDialog> FontStyleDialog;
+    MadeOnFirstUse<TStyleSheetDialog> StyleSheetDialog;
+    MadeOnFirstUse<TAboutDialog> AboutDialog;
+    MadeOnFirstUse<TAssignForm> AssignForm;
+    MadeOnFirstUse<TStartKestro> StartKestro;
+    MadeOnFirstUse<TTableDialog> TableDialog;
+    MadeOnFirstUse<TTableTag> TableTag;
+    MadeOnFirstUse<TTRTag> TRTag;
+    MadeOnFirstUse<TTDTag> TDTag;
+    THtmlHighlighter* HtmlHighlighter1 = nullptr;
+    TPhpHighlighter* PhpHighlighter1 = nullptr;
+
+    // The tag kind the editor's context menu found last, for Quick Edit (kept until it finds
+    // another).
+    int quickEditKind_ = 0;
+    // The name of the file focused in the directory page's list.
+    QString focusedFileName_;
+    // The assignments' name=folder lines, in the order of their names' list.
+    QStringList assignmentLines_;
+
+    // Fields held for the whole run.
+    QString helpFilePath;
+    // The "Synchro History" items; each one's data is its position in the view's history.
+    std::array<QAction*, 6> historyItems{};
+
     void buildWindow();
     void buildMenus();
     void buildInsertionPages(QTabWidget* pages);
@@ -383,7 +384,8 @@ private:
     void useTextToolbar(bool text);
     void removeTab(TTabSheet* sheet);
     // A new tab for `path` whose editor gets its text from `load`; nullptr when that fails.
-    TTabSheet* openTab(const QString& path, const std::function<IoResult(TPlusLines&)>& load);
+    TTabSheet* openTab(const QString& path, const QString& caption,
+                       const std::function<IoResult(TPlusLines&)>& load);
     void watchForJournal(TPlusMemo* memo);
     void recoverJournals();
     bool openRecovered(const journal::Identity& identity, const QByteArray& text);

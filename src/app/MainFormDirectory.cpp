@@ -46,7 +46,7 @@ void TMainForm::buildDirectoryPage() {
         ui_.PopupMenu(*libTabManager->PopupMenuDirectory, files->viewport()->mapToGlobal(pos));
     });
     connect(libTabManager, &TDirectoryPage::FocusedNameChanged, this,
-            [this](const QString& name) { DirTemp.Text = name; });
+            [this](const QString& name) { focusedFileName_ = name; });
     connect(libTabManager, &TDirectoryPage::OpenFocusedRequested, this,
             [this] { runCommand([this] { FileListBox1DblClick(); }); });
     connect(libTabManager, &TDirectoryPage::DirectoryChanged, this,
@@ -78,8 +78,7 @@ void TMainForm::BntCloseUtilitiesClick() {
 }
 
 void TMainForm::FileListBox1DblClick() {
-    const QString name = DirTemp.Text;
-    Edit2.Text = name;
+    const QString name = focusedFileName_;
     if (name.isEmpty())
         return;
     openUnlessOpen(QDir(libTabManager->Directory()).absoluteFilePath(name));
@@ -114,15 +113,15 @@ void TMainForm::warnFolderUnavailable(const QString& folder) {
 void TMainForm::fillAssignments() {
     const directory::AssignmentLists lists = directory::readAssignments(TIniFile(settingsPath_));
     libTabManager->SetAssignments(lists.names);
-    ComboBox3 = lists.lines;
+    assignmentLines_ = lists.lines;
 }
 
 void TMainForm::CBAssignClick() {
     const int index = libTabManager->CBAssign->currentIndex();
-    if (index < 0 || index >= ComboBox3.size())
+    if (index < 0 || index >= assignmentLines_.size())
         return;
-    const QString folder =
-        directory::assignmentFolder(libTabManager->CBAssign->itemText(index), ComboBox3.at(index));
+    const QString folder = directory::assignmentFolder(libTabManager->CBAssign->itemText(index),
+                                                       assignmentLines_.at(index));
     if (!libTabManager->SetDirectory(folder))
         warnFolderUnavailable(folder);
 }

@@ -45,27 +45,24 @@ QIcon tabImage(int index) {
 
 } // namespace
 
-TTabSheet* TMainForm::IniMemo(const QString& path) {
+TTabSheet* TMainForm::IniMemo(const QString& path, const QString& caption) {
     if (!QFileInfo(path).isFile())
         return nullptr;
-    return openTab(path, [&path](TPlusLines& lines) { return lines.LoadFromFile(path); });
+    return openTab(path, caption, [&path](TPlusLines& lines) { return lines.LoadFromFile(path); });
 }
 
-TTabSheet* TMainForm::openTab(const QString& path,
+TTabSheet* TMainForm::openTab(const QString& path, const QString& caption,
                               const std::function<IoResult(TPlusLines&)>& load) {
     TIniFile ini(settingsPath_);
     const documents::EditorSettings settings = documents::readEditorSettings(ini);
 
-    const QString pendingCaption = Editcaptitle.Text;
-
     auto* sheet = new TTabSheet(PageControl1);
-    if (pendingCaption.isEmpty()) {
+    if (caption.isEmpty()) {
         sheet->SetCaption(QFileInfo(path).fileName());
         sheet->SetHint(QFileInfo(path).absoluteFilePath());
     } else {
-        sheet->SetCaption(pendingCaption);
-        sheet->SetHint(QDir::currentPath() + QLatin1Char('/') + pendingCaption);
-        Editcaptitle.Text.clear();
+        sheet->SetCaption(caption);
+        sheet->SetHint(QDir::currentPath() + QLatin1Char('/') + caption);
     }
     connect(sheet, &TTabSheet::Changed, this, [this](TTabSheet* changed) {
         const int index = PageControl1->indexOf(changed);
@@ -107,7 +104,7 @@ TTabSheet* TMainForm::openTab(const QString& path,
     connect(memo, &TPlusMemo::OnClick, this, &TMainForm::memoClick);
     // Taken before reading: a change made meanwhile is then noticed, not missed. A new document
     // made from a template has no file of its own.
-    if (pendingCaption.isEmpty())
+    if (caption.isEmpty())
         sheet->SetStamp(fileStamp(path));
     if (const IoResult loaded = load(memo->Lines); !loaded) {
         // A file that exists but cannot be read leaves no empty tab behind.
@@ -130,7 +127,7 @@ TTabSheet* TMainForm::openTab(const QString& path,
         PageControl1->setCurrentWidget(sheet);
     }
     updateCommandStates();
-    useTextToolbar(documents::extensionOf(pendingCaption) == QStringLiteral(".txt"));
+    useTextToolbar(documents::extensionOf(caption) == QStringLiteral(".txt"));
     raise();
     focusActiveEditor();
     return sheet;
@@ -240,9 +237,7 @@ QString TMainForm::ActivePath() const {
 }
 
 bool TMainForm::OpenDocument(const QString& path, const QString& caption) {
-    Editcaptitle.Text = caption;
-    const TTabSheet* opened = IniMemo(path);
-    Editcaptitle.Text.clear();
+    const TTabSheet* opened = IniMemo(path, caption);
     return opened && ActivePage() == opened;
 }
 

@@ -88,16 +88,16 @@ void TMainForm::PopupMenuEditorPopup() {
     if (kind == documents::qekNone)
         return;
     setQuickEditEnabled(true);
-    TagEditTemp.Tag = kind;
+    quickEditKind_ = kind;
 }
 
 // The meta tags dialog joins here when it comes to exist.
 void TMainForm::pQuickEditClick() {
-    switch (TagEditTemp.Tag) {
+    switch (quickEditKind_) {
     case documents::qekTable:
     case documents::qekRow:
     case documents::qekCell:
-        quickEditTableTag(TagEditTemp.Tag);
+        quickEditTableTag(quickEditKind_);
         break;
     case documents::qekBody:
         InsertPagePropertiesClick();

@@ -7,9 +7,9 @@
 
 namespace {
 
-// The help window belongs to the main window while it stays on top, else to the desktop.
+// The help window belongs to the main window, which stays on top of it.
 QWidget* helpOwner(TMainForm& form) {
-    return form.StayOnTopCheckBox ? &form : nullptr;
+    return &form;
 }
 
 void openWebPage(DocumentHost& host, const QString& url) {

@@ -1,6 +1,7 @@
 // The hyperlink dialog, the meta tags optimizer, the library pane's HTML page and its special
 // characters grid.
 #include "app/MainForm.h"
+#include "platform/WidgetNames.h"
 
 #include "inserts/EntityGridPanel.h"
 #include "inserts/LinkDialog.h"
@@ -26,7 +27,8 @@ void TMainForm::buildHtmlPage() {
     TabSheetHTML->setObjectName(QStringLiteral("TabSheetHTML"));
     auto* page = new QVBoxLayout(TabSheetHTML);
     page->setContentsMargins(0, 0, 0, 0);
-    LibraryHTML = new TLibraryPage("CBLibHTML", "ListBoxLibHTML", false, TabSheetHTML);
+    LibraryHTML =
+        named(new TLibraryPage("CBLibHTML", "ListBoxLibHTML", false, TabSheetHTML), "LibraryHTML");
     page->addWidget(LibraryHTML, 1);
     SpecialChars = new TSpecialCharsPanel(TabSheetHTML);
     page->addWidget(SpecialChars);

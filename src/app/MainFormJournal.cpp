@@ -48,12 +48,10 @@ bool TMainForm::openRecovered(const journal::Identity& identity, const QByteArra
     for (int i = PageCount() - 1; i >= 0; --i)
         if (Page(i)->Hint() == identity.path && !Page(i)->Memo()->Modified())
             RemovePage(Page(i));
-    Editcaptitle.Text = identity.caption;
-    TTabSheet* page = openTab(identity.path, [&](TPlusLines& lines) {
+    TTabSheet* page = openTab(identity.path, identity.caption, [&](TPlusLines& lines) {
         lines.Load(LoadedText{text, identity.format, {}});
         return IoResult();
     });
-    Editcaptitle.Text.clear();
     if (!page)
         return false;
     page->SetHint(identity.path);

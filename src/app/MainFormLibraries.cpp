@@ -1,6 +1,7 @@
 // The library pane's code libraries: the HTML, PHP and CSS pages, their lists and the commands
 // that show them.
 #include "app/MainForm.h"
+#include "platform/WidgetNames.h"
 
 #include "libraries/LibraryCommands.h"
 #include "libraries/LibraryPage.h"
@@ -13,11 +14,10 @@
 using libraries::LibraryKind;
 
 void TMainForm::buildLibraryPages() {
-    LibraryPHP = new TLibraryPage("CBLibPHP", "ListBoxLibPHP", false, PageControl2);
-    LibraryPHP->setObjectName(QStringLiteral("TabSheetPHP"));
+    LibraryPHP =
+        named(new TLibraryPage("CBLibPHP", "ListBoxLibPHP", false, PageControl2), "TabSheetPHP");
     PageControl2->insertTab(1, LibraryPHP, QStringLiteral("PHP"));
-    LibraryCSS = new TLibraryPage(nullptr, "ListBoxCSS", true, PageControl2);
-    LibraryCSS->setObjectName(QStringLiteral("TabSheetCSS"));
+    LibraryCSS = named(new TLibraryPage(nullptr, "ListBoxCSS", true, PageControl2), "TabSheetCSS");
     PageControl2->insertTab(2, LibraryCSS, QStringLiteral("CSS"));
 
     const auto wire = [this](TLibraryPage* page, void (TMainForm::*change)(),

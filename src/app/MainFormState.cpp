@@ -71,17 +71,17 @@ void TMainForm::FormShow(const QStringList& arguments) {
         BntCloseUtilitiesClick();
 
     const QString saveOpen = QString::fromLatin1(settings::kSaveOpenSection);
-    ini.ReadSection(saveOpen, CBOpenSave);
-    CBOpenSaveValue.clear();
-    ini.ReadSectionValues(saveOpen, CBOpenSaveValue);
+    QStringList reopenNames, reopenLines;
+    ini.ReadSection(saveOpen, reopenNames);
+    ini.ReadSectionValues(saveOpen, reopenLines);
     const bool introNoShow = settings::kIntroNoShow.read(ini);
 
-    if ((reload && !CBOpenSave.isEmpty()) || arguments.size() > 1) {
+    if ((reload && !reopenNames.isEmpty()) || arguments.size() > 1) {
         if (reload) {
-            for (const QString& name : std::as_const(CBOpenSave)) {
+            for (const QString& name : std::as_const(reopenNames)) {
                 const QString prefix = name + QLatin1Char('=');
                 QString path;
-                for (const QString& line : std::as_const(CBOpenSaveValue))
+                for (const QString& line : std::as_const(reopenLines))
                     if (line.startsWith(prefix, Qt::CaseInsensitive))
                         path = line.mid(prefix.size());
                 IniMemo(path);

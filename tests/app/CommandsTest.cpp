@@ -183,7 +183,7 @@ TEST_F(CommandsTest, ToolButtonsAndTabsCarryTheirHintsAsAccessibleNames) {
         EXPECT_EQ(button->accessibleName(), action->toolTip())
             << action->objectName().toStdString();
     }
-    const QTabBar* tabs = form->PageControl1->tabBar();
+    const QTabBar* tabs = PageControl1()->tabBar();
     EXPECT_EQ(tabs->accessibleTabName(0), form->ActivePage()->Hint());
 }
 

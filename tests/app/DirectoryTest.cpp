@@ -30,7 +30,7 @@ protected:
         for (const char* name : {"site/b.html", "site/a.css", "site/c.txt", "site/style2.CSS",
                                  "site/sub/inner.html", "empty/.hidden"})
             makeFile(QString::fromLatin1(name));
-        page = form->libTabManager;
+        page = libTabManager();
         ASSERT_TRUE(page->SetDirectory(dir.filePath("site")));
     }
     void TearDown() override {
@@ -99,8 +99,8 @@ protected:
 TEST_F(DirectoryTest, TheFileListShowsTheFolderThroughTheChosenFilter) {
     EXPECT_EQ(files(), (QStringList{"a.css", "b.html", "c.txt", "style2.CSS"}));
     EXPECT_EQ(QDir::currentPath(), dir.filePath("site"));
-    EXPECT_EQ(form->LabelDirectory->text(), QDir::toNativeSeparators(dir.filePath("site")));
-    EXPECT_EQ(form->DirTemp.Text, "a.css"); // a folder change selects its first file
+    EXPECT_EQ(LabelDirectory()->text(), QDir::toNativeSeparators(dir.filePath("site")));
+    EXPECT_EQ(probe().focusedFileName(), "a.css"); // a folder change selects its first file
 
     const struct {
         const char* filter;
@@ -117,7 +117,7 @@ TEST_F(DirectoryTest, TheFileListShowsTheFolderThroughTheChosenFilter) {
         chooseFilter(QString::fromLatin1(c.filter));
         EXPECT_EQ(files(), c.shown) << c.filter;
         // After a filter change the first entry alone is selected.
-        EXPECT_EQ(form->DirTemp.Text, c.shown.value(0)) << c.filter;
+        EXPECT_EQ(probe().focusedFileName(), c.shown.value(0)) << c.filter;
         EXPECT_EQ(page->SelectedNames(), c.shown.mid(0, 1)) << c.filter;
     }
 }
@@ -136,7 +136,6 @@ TEST_F(DirectoryTest, ADoubleClickOpensTheFileOnceAndGivesTheEditorTheFocus) {
     doubleClick("b.html");
     ASSERT_EQ(form->PageCount(), 1);
     EXPECT_EQ(form->ActivePath(), dir.filePath("site/b.html"));
-    EXPECT_EQ(form->Edit2.Text, "b.html");
     EXPECT_TRUE(notices().isEmpty());
     QTRY_VERIFY(form->ActiveMemo()->hasFocus());
 
@@ -177,7 +176,7 @@ TEST_F(DirectoryTest, ChoosingAFolderListsItAndSelectsItsFirstFile) {
     QTest::keyClick(folders, Qt::Key_Return);
     EXPECT_EQ(page->Directory(), dir.filePath("site/sub"));
     EXPECT_EQ(files(), QStringList{"inner.html"});
-    EXPECT_EQ(form->DirTemp.Text, "inner.html");
+    EXPECT_EQ(probe().focusedFileName(), "inner.html");
     EXPECT_EQ(QDir::currentPath(), dir.filePath("site/sub"));
     // The folder list shows the way up from the root; the current folder is the chosen entry.
     EXPECT_EQ(folders->currentItem()->text().trimmed(), "sub");
@@ -185,7 +184,7 @@ TEST_F(DirectoryTest, ChoosingAFolderListsItAndSelectsItsFirstFile) {
 
     ASSERT_TRUE(page->SetDirectory(dir.filePath("empty")));
     EXPECT_TRUE(files().isEmpty()); // hidden files stay hidden
-    EXPECT_TRUE(form->DirTemp.Text.isEmpty());
+    EXPECT_TRUE(probe().focusedFileName().isEmpty());
 }
 
 TEST_F(DirectoryTest, NewAndDeletedFilesAppearWithoutAsking) {
@@ -216,22 +215,22 @@ TEST_F(DirectoryTest, FileOpenMovesTheDirectoryPageToTheOpenedFilesFolder) {
     ui.openFiles.push_back({dir.filePath("site/sub/inner.html")});
     entryNamed("FileOpen1")->trigger();
     EXPECT_EQ(page->Directory(), dir.filePath("site/sub"));
-    EXPECT_EQ(form->DirTemp.Text, "inner.html");
+    EXPECT_EQ(probe().focusedFileName(), "inner.html");
 }
 
 TEST_F(DirectoryTest, TheDirectoryCommandsShowThePane) {
-    EXPECT_FALSE(form->Panel5->isVisibleTo(form.get()));
+    EXPECT_FALSE(Panel5()->isVisibleTo(form.get()));
     for (const char* entry : {"ViewDirectoryWindow1", "ToolButton21", "ToolButton33"}) {
         form->BntCloseUtilitiesClick();
         QAction* action = form->findChild<QAction*>(entry);
         ASSERT_TRUE(action && action->isEnabled()) << entry;
         action->trigger();
-        EXPECT_TRUE(form->Panel5->isVisibleTo(form.get())) << entry;
-        EXPECT_EQ(form->PageControl2->currentWidget(), page);
+        EXPECT_TRUE(Panel5()->isVisibleTo(form.get())) << entry;
+        EXPECT_EQ(PageControl2()->currentWidget(), page);
         EXPECT_TRUE(entryNamed("ViewDirectoryWindow1")->isChecked());
     }
     form->findChild<QToolButton*>("BntCloseUtilities")->click();
-    EXPECT_FALSE(form->Panel5->isVisibleTo(form.get()));
+    EXPECT_FALSE(Panel5()->isVisibleTo(form.get()));
     EXPECT_FALSE(entryNamed("ViewDirectoryWindow1")->isChecked());
 }
 
@@ -243,11 +242,11 @@ TEST_F(DirectoryTest, TheSettingShowsTheDirectoryPageAtStart) {
         form = std::make_unique<TMainForm>(ui, dir.filePath("kestrovan"));
         QDir::setCurrent(dir.filePath("site/sub"));
         form->FormShow({"kestrovan"});
-        page = form->libTabManager;
-        EXPECT_EQ(form->Panel5->isVisibleTo(form.get()), shown);
+        page = libTabManager();
+        EXPECT_EQ(Panel5()->isVisibleTo(form.get()), shown);
         EXPECT_EQ(entryNamed("ViewDirectoryWindow1")->isChecked(), shown);
         EXPECT_EQ(page->Directory(), dir.filePath("site/sub"));
-        EXPECT_EQ(form->DirTemp.Text, "inner.html");
+        EXPECT_EQ(probe().focusedFileName(), "inner.html");
         EXPECT_EQ(assignmentNames(), QStringList{"site"});
         EXPECT_TRUE(page->CBAssign->isEnabled());
     }
@@ -264,13 +263,13 @@ TEST_F(DirectoryTest, AnAssignmentAddedChosenAndDeleted) {
         assign.BtnAdd->click();
     });
     EXPECT_EQ(assignmentNames(), (QStringList{"sub", "top"}));
-    EXPECT_EQ(form->ComboBox3,
+    EXPECT_EQ(probe().assignmentLines(),
               (QStringList{"sub=" + dir.filePath("site/sub"), "top=" + dir.path()}));
     EXPECT_TRUE(page->CBAssign->isEnabled());
 
     chooseAssignment("sub");
     EXPECT_EQ(page->Directory(), dir.filePath("site/sub"));
-    EXPECT_EQ(form->DirTemp.Text, "inner.html");
+    EXPECT_EQ(probe().focusedFileName(), "inner.html");
 
     assignments([](TAssignForm& assign) {
         for (int i = 0; i < 2; ++i) {
@@ -279,7 +278,7 @@ TEST_F(DirectoryTest, AnAssignmentAddedChosenAndDeleted) {
         }
     });
     EXPECT_TRUE(assignmentNames().isEmpty());
-    EXPECT_TRUE(form->ComboBox3.isEmpty());
+    EXPECT_TRUE(probe().assignmentLines().isEmpty());
     EXPECT_FALSE(page->CBAssign->isEnabled());
 }
 

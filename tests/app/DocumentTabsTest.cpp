@@ -43,9 +43,9 @@ TEST_F(MainFormTest, OpeningAFileMakesAnActiveTabWithGutterAndEditor) {
     EXPECT_EQ(memo->Tag(), doFile);
     EXPECT_FALSE(memo->Modified());
     EXPECT_EQ(form->StatusText(), path);
-    EXPECT_EQ(form->Panel10->text(), path);
-    EXPECT_TRUE(form->Edit1->isEnabled());
-    EXPECT_TRUE(form->Insert1->isEnabled());
+    EXPECT_EQ(Panel10()->text(), path);
+    EXPECT_TRUE(Edit1()->isEnabled());
+    EXPECT_TRUE(Insert1()->isEnabled());
 }
 
 TEST_F(MainFormTest, ForwardSlashPathsNameTheTabAfterTheLastSlash) {
@@ -67,9 +67,10 @@ TEST_F(MainFormTest, HighlighterFollowsTheCaptionsExtensionCaseSensitively) {
                  {"style.css", 0}, {"notes.txt", 0}, {"noext", 0}};
     for (const auto& c : cases) {
         form->IniMemo(makeFile(QString::fromLatin1(c.name)));
-        THighlighter* expected = c.kind == 1   ? static_cast<THighlighter*>(form->HtmlHighlighter1)
-                                 : c.kind == 2 ? static_cast<THighlighter*>(form->PhpHighlighter1)
-                                               : nullptr;
+        THighlighter* expected =
+            c.kind == 1   ? static_cast<THighlighter*>(probe().HtmlHighlighter1())
+            : c.kind == 2 ? static_cast<THighlighter*>(probe().PhpHighlighter1())
+                          : nullptr;
         EXPECT_EQ(form->ActiveMemo()->Highlighter(), expected) << c.name;
     }
 }
@@ -79,7 +80,7 @@ TEST_F(MainFormTest, MissingPathOpensNothingAndSaysNothing) {
     form->IniMemo(dir.path()); // a folder
     EXPECT_EQ(form->PageCount(), 0);
     EXPECT_TRUE(ui.calls.isEmpty());
-    EXPECT_FALSE(form->Edit1->isEnabled());
+    EXPECT_FALSE(Edit1()->isEnabled());
 }
 
 TEST_F(MainFormTest, UnreadableFileIsReportedAndLeavesNoTab) {
@@ -109,13 +110,13 @@ TEST_F(MainFormTest, SwitchWindowWrapsFromTheLastTabToTheFirst) {
     form->IniMemo(first);
     form->IniMemo(makeFile("two.html"));
     form->IniMemo(makeFile("three.html"));
-    ASSERT_EQ(form->PageControl1->currentIndex(), 2);
+    ASSERT_EQ(PageControl1()->currentIndex(), 2);
 
     entryNamed("SwitchWindow")->trigger();
-    EXPECT_EQ(form->PageControl1->currentIndex(), 0);
+    EXPECT_EQ(PageControl1()->currentIndex(), 0);
     EXPECT_EQ(form->StatusText(), first);
     form->Tab1Click();
-    EXPECT_EQ(form->PageControl1->currentIndex(), 1);
+    EXPECT_EQ(PageControl1()->currentIndex(), 1);
     EXPECT_EQ(entryNamed("SwitchWindow")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Tab));
 }
 
@@ -124,24 +125,25 @@ TEST_F(MainFormTest, OpeningActivatesATabWithoutATabChange) {
     form->IniMemo(first);
     form->IniMemo(makeFile("two.txt"));
     form->SetStatusText("unchanged");
-    form->PageControl1->setCurrentIndex(0); // the user picks the first tab
+    PageControl1()->setCurrentIndex(0); // the user picks the first tab
     EXPECT_EQ(form->StatusText(), first);
 }
 
 TEST_F(MainFormTest, NewPlainTextDocumentShowsTheTextToolbar) {
     form->show();
     form->IniMemo(makeFile("notes.txt"));
-    EXPECT_TRUE(form->Panel2->isVisible());
-    EXPECT_FALSE(form->ControlBar1->isVisible());
+    EXPECT_TRUE(Panel2()->isVisible());
+    EXPECT_FALSE(ControlBar1()->isVisible());
     EXPECT_TRUE(entryNamed("ViewHTMLToolbar1")->isChecked());
 
     ASSERT_TRUE(form->OpenDocument(makeFile("Templates/temp.txt"), "Untitled-2.txt"));
     EXPECT_EQ(form->ActiveCaption(), "Untitled-2.txt");
     EXPECT_EQ(form->ActivePath(), QDir::currentPath() + "/Untitled-2.txt");
-    EXPECT_TRUE(form->ControlBar1->isVisible());
-    EXPECT_FALSE(form->Panel2->isVisible());
+    EXPECT_TRUE(ControlBar1()->isVisible());
+    EXPECT_FALSE(Panel2()->isVisible());
     EXPECT_TRUE(entryNamed("ViewTextToolbar1")->isChecked());
-    EXPECT_TRUE(form->Editcaptitle.Text.isEmpty());
+    ASSERT_TRUE(form->IniMemo(makeFile("next.html"))); // named after its own file again
+    EXPECT_EQ(form->ActiveCaption(), "next.html");
 }
 
 TEST_F(MainFormTest, EditorIsSetUpFromTheSettings) {
@@ -177,11 +179,11 @@ TEST_F(MainFormTest, SharedHighlighterColourChangeReachesOpenEditors) {
     ini.WriteString("Options", "iKeywordColor", "clred");
     form->IniMemo(makeFile("a.html"));
     TPlusMemo* first = form->ActiveMemo();
-    EXPECT_EQ(form->HtmlHighlighter1->HtmlKeyword.Foreground(), clRed);
+    EXPECT_EQ(probe().HtmlHighlighter1()->HtmlKeyword.Foreground(), clRed);
 
     ini.WriteString("Options", "iKeywordColor", "0x00FF0000");
     form->IniMemo(makeFile("b.html"));
-    EXPECT_EQ(form->HtmlHighlighter1->HtmlKeyword.Foreground(), clBlue);
+    EXPECT_EQ(probe().HtmlHighlighter1()->HtmlKeyword.Foreground(), clBlue);
     // Scintilla colours are 0x00BBGGRR as well.
     const long keywordStyle = 2;
     EXPECT_EQ(first->SendScintilla(QsciScintillaBase::SCI_STYLEGETFORE, keywordStyle), clBlue);
@@ -189,16 +191,16 @@ TEST_F(MainFormTest, SharedHighlighterColourChangeReachesOpenEditors) {
 
 TEST_F(MainFormTest, UnreadableColourKeepsTheHighlightersColour) {
     settings().WriteString("Options", "iCommentColor", "not a colour");
-    const TColor before = form->HtmlHighlighter1->HtmlComment.Foreground();
+    const TColor before = probe().HtmlHighlighter1()->HtmlComment.Foreground();
     form->IniMemo(makeFile("a.html"));
-    EXPECT_EQ(form->HtmlHighlighter1->HtmlComment.Foreground(), before);
+    EXPECT_EQ(probe().HtmlHighlighter1()->HtmlComment.Foreground(), before);
 }
 
 TEST_F(MainFormTest, PhpDocumentsGetBoldFunctionsWhenBoldTagIsOn) {
     form->IniMemo(makeFile("a.php"));
-    EXPECT_TRUE(form->PhpHighlighter1->PhpFunctions.Style() & fsBold);
-    EXPECT_TRUE(form->PhpHighlighter1->PhpVariables.Style() & fsBold);
-    EXPECT_FALSE(form->PhpHighlighter1->PhpStrings.Style() & fsBold);
+    EXPECT_TRUE(probe().PhpHighlighter1()->PhpFunctions.Style() & fsBold);
+    EXPECT_TRUE(probe().PhpHighlighter1()->PhpVariables.Style() & fsBold);
+    EXPECT_FALSE(probe().PhpHighlighter1()->PhpStrings.Style() & fsBold);
 }
 
 TEST_F(MainFormTest, FirstStartShowsTheDefaultPlacementCaptionAndStartDialog) {
@@ -208,14 +210,14 @@ TEST_F(MainFormTest, FirstStartShowsTheDefaultPlacementCaptionAndStartDialog) {
     EXPECT_EQ(ui.calls[0].kind, "ShowMessage"); // no help file beside this executable
     EXPECT_EQ(ui.calls[0].text, "Help file not found\n" + dir.filePath("kestrovan.chm"));
     EXPECT_EQ(ui.calls[1].kind, "ExecDialog");
-    EXPECT_EQ(ui.calls[1].title, form->StartKestro->objectName());
+    EXPECT_EQ(ui.calls[1].title, probe().StartKestro()->objectName());
     EXPECT_EQ(form->windowTitle(), "Default Caption");
     EXPECT_EQ(form->pos(), QPoint(100, 100));
     EXPECT_FALSE(form->isMaximized());
     EXPECT_EQ(form->PageCount(), 0);
-    EXPECT_FALSE(form->Edit1->isEnabled());
-    EXPECT_FALSE(form->Insert1->isEnabled());
-    EXPECT_FALSE(form->HistoryMenuItem->menuAction()->isVisible());
+    EXPECT_FALSE(Edit1()->isEnabled());
+    EXPECT_FALSE(Insert1()->isEnabled());
+    EXPECT_FALSE(HistoryMenuItem()->menuAction()->isVisible());
 }
 
 TEST_F(MainFormTest, CommandLineArgumentOneIsOpenedAtStart) {

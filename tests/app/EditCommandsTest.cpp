@@ -25,14 +25,14 @@ TEST_F(EditCommandsTest, ReplaceAllThroughTheWindowReportsTheCount) {
     memo->SetSelStart(3);
     entryNamed("EditReplace1")->trigger();
     EXPECT_EQ(memo->SelStart(), 0);
-    form->ReplaceDialog->SetFindText("a");
-    form->ReplaceDialog->SetReplaceText("ab");
-    form->ReplaceDialog->ReplaceDialogReplace(true);
+    probe().ReplaceDialog()->SetFindText("a");
+    probe().ReplaceDialog()->SetReplaceText("ab");
+    probe().ReplaceDialog()->ReplaceDialogReplace(true);
     EXPECT_EQ(memo->Lines.Text(), "babnabnab");
     ASSERT_EQ(ui.callsOf("MessageBox").size(), 1);
     EXPECT_EQ(ui.calls.last().title, "Replace Text");
     EXPECT_EQ(ui.calls.last().text, "Finished searching text.\r\n3 replacements made.");
-    EXPECT_FALSE(form->ReplaceDialog->isVisible());
+    EXPECT_FALSE(probe().ReplaceDialog()->isVisible());
 }
 
 TEST_F(EditCommandsTest, FindWithNothingFoundSaysSo) {
@@ -40,8 +40,8 @@ TEST_F(EditCommandsTest, FindWithNothingFoundSaysSo) {
     memo->SetSelStart(0);
     memo->SetSelLength(3);
     entryNamed("EditFind1")->trigger();
-    EXPECT_EQ(form->FindDialog->FindText(), "one");
-    form->FindDialog->FindDialogFind();
+    EXPECT_EQ(probe().FindDialog()->FindText(), "one");
+    probe().FindDialog()->FindDialogFind();
     EXPECT_EQ(ui.callsOf("ShowMessage").size(), 1);
     EXPECT_EQ(ui.calls.last().text, "Search string not found");
 }
@@ -60,11 +60,11 @@ TEST_F(EditCommandsTest, ContextMenuFindsTheTagForQuickEdit) {
                  {"<body bgcolor=red>", 6, 4}};
     for (const auto& c : cases) {
         TPlusMemo* memo = open(c.text);
-        form->TagEditTemp.Tag = -1;
+        probe().quickEditKind() = -1;
         memo->SetSelStart(c.caret);
         form->PopupMenuEditorPopup();
         EXPECT_EQ(enabled("pQuickEdit"), c.code != 0) << c.text;
-        EXPECT_EQ(form->TagEditTemp.Tag, c.code ? c.code : -1) << c.text;
+        EXPECT_EQ(probe().quickEditKind(), c.code ? c.code : -1) << c.text;
         form->RemovePage(form->ActivePage());
     }
 }

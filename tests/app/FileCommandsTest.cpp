@@ -186,7 +186,7 @@ TEST_F(FileCommandsTest, CancellingTheFileDialogOfANewDocumentKeepsItOpen) {
     ASSERT_EQ(form->PageCount(), 2); // Close All stopped at the new document
     EXPECT_TRUE(memo->Modified());
     EXPECT_TRUE(memo->Lines.Text().startsWith("precious"));
-    EXPECT_TRUE(form->Edit1->isEnabled());
+    EXPECT_TRUE(Edit1()->isEnabled());
 }
 
 TEST_F(FileCommandsTest, CloseAllStopsAtTheFirstCancelledTab) {
@@ -197,7 +197,7 @@ TEST_F(FileCommandsTest, CloseAllStopsAtTheFirstCancelledTab) {
     ASSERT_EQ(form->PageCount(), 2);
     EXPECT_EQ(form->Page(0)->Caption(), "one.html");
     EXPECT_EQ(form->Page(1)->Caption(), "two.html");
-    EXPECT_TRUE(form->Edit1->isEnabled());
+    EXPECT_TRUE(Edit1()->isEnabled());
 }
 
 TEST_F(FileCommandsTest, CloseAllOfSavedTabsEntersTheNoDocumentState) {
@@ -205,8 +205,8 @@ TEST_F(FileCommandsTest, CloseAllOfSavedTabsEntersTheNoDocumentState) {
     openFile("two.html");
     form->FileCloseAll1Click();
     EXPECT_EQ(form->PageCount(), 0);
-    EXPECT_FALSE(form->Edit1->isEnabled());
-    EXPECT_FALSE(form->Insert1->isEnabled());
+    EXPECT_FALSE(Edit1()->isEnabled());
+    EXPECT_FALSE(Insert1()->isEnabled());
     EXPECT_EQ(form->StatusText(), "");
     EXPECT_TRUE(ui.calls.isEmpty());
 }
@@ -224,7 +224,7 @@ TEST_F(FileCommandsTest, ClosingActivatesTheTabThatTakesItsPlace) {
     openFile("one.html");
     openFile("two.html");
     openFile("three.html");
-    form->PageControl1->setCurrentIndex(1);
+    PageControl1()->setCurrentIndex(1);
     form->FileClose1Click();
     EXPECT_EQ(form->ActiveCaption(), "three.html");
     form->FileClose1Click();

@@ -52,8 +52,8 @@ TEST_F(InsertsTest, HyperlinkTurnsTheSelectionIntoALinkAsOneUndoStep) {
     EXPECT_EQ(ui.callsOf("ShowMessage").size(), 1) << "the missing help file is told";
     memo->Undo();
     EXPECT_EQ(memo->Lines.Text(), "<p>Home</p>");
-    EXPECT_EQ(form->LinkDialog->CbRoute->count(), 0) << "each showing starts afresh";
-    EXPECT_EQ(form->LinkDialog->EditContent->text(), "");
+    EXPECT_EQ(probe().LinkDialog()->CbRoute->count(), 0) << "each showing starts afresh";
+    EXPECT_EQ(probe().LinkDialog()->EditContent->text(), "");
 }
 
 TEST_F(InsertsTest, HyperlinkRouteAndTargetAndClosingWithoutInsert) {
@@ -92,7 +92,7 @@ TEST_F(InsertsTest, DialogsAnswerEnterAndEscape) {
     EXPECT_EQ(memo->Lines.Text(), "<a href=\"\">Go</a><head></head>");
 
     entryNamed("InserrtMetaTags")->trigger();
-    TMetaDialog& meta = *form->MetaDialog;
+    TMetaDialog& meta = *probe().MetaDialog();
     ASSERT_TRUE(meta.isVisible());
     QTest::keyClicks(meta.Title, "T");
     QTest::keyClick(meta.Title, Qt::Key_Escape);
@@ -122,7 +122,7 @@ TEST_F(InsertsTest, HyperlinkFileRouteFollowsTheDocument) {
 TEST_F(InsertsTest, OptimizerReadsCountsAndWritesWithoutBlockingTheWindow) {
     TPlusMemo* memo = open("<HEAD><TITLE>Old</TITLE></HEAD>");
     entryNamed("InserrtMetaTags")->trigger();
-    TMetaDialog& d = *form->MetaDialog;
+    TMetaDialog& d = *probe().MetaDialog();
     ASSERT_TRUE(d.isVisible());
     EXPECT_FALSE(d.isModal());
     EXPECT_EQ(d.Title->toPlainText(), "Old");
@@ -178,7 +178,7 @@ TEST_P(OptimizerPages, InsertWritesOnlyTheSectionsText) {
     TPlusMemo* memo = open(page.toUtf8());
     memo->SetSelStart(caret);
     entryNamed("InserrtMetaTags")->trigger();
-    TMetaDialog& d = *form->MetaDialog;
+    TMetaDialog& d = *probe().MetaDialog();
     QPlainTextEdit* box = c.section == inserts::msTitle         ? d.Title
                           : c.section == inserts::msDescription ? d.Description
                                                                 : d.Keywords;
@@ -246,11 +246,11 @@ TEST_F(InsertsTest, QuickEditOnATitleOpensTheOptimizerModally) {
     entryNamed("pQuickEdit")->trigger();
     EXPECT_EQ(shown, "Home");
     EXPECT_EQ(memo->Lines.Text(), "<head><title>Start</title></head>");
-    EXPECT_FALSE(form->MetaDialog->isVisible());
+    EXPECT_FALSE(probe().MetaDialog()->isVisible());
 }
 
 TEST_F(InsertsTest, SpecialCharacterEntitiesReplaceTheSelection) {
-    TSpecialCharsPanel& panel = *form->SpecialChars;
+    TSpecialCharsPanel& panel = *SpecialChars();
     QTableWidget& grid = *panel.StringGrid1;
     auto activate = [&grid](int row, int column) {
         grid.setCurrentCell(row, column);
@@ -268,8 +268,8 @@ TEST_F(InsertsTest, SpecialCharacterEntitiesReplaceTheSelection) {
     memo->SetSelStart(2);
     memo->SetSelLength(4);
     entryNamed("InsertSpecialCharacters")->trigger();
-    EXPECT_TRUE(form->Panel5->isVisibleTo(form.get()));
-    EXPECT_EQ(form->PageControl2->currentWidget(), form->TabSheetHTML);
+    EXPECT_TRUE(Panel5()->isVisibleTo(form.get()));
+    EXPECT_EQ(PageControl2()->currentWidget(), TabSheetHTML());
     EXPECT_TRUE(entryNamed("ViewLibraryWindow1")->isChecked());
     EXPECT_FALSE(entryNamed("ViewDirectoryWindow1")->isChecked());
     activate(3, 5); // é
@@ -281,7 +281,7 @@ TEST_F(InsertsTest, SpecialCharacterEntitiesReplaceTheSelection) {
 
     panel.BtnSpecialChar->click();
     EXPECT_FALSE(panel.isVisibleTo(form.get()));
-    EXPECT_TRUE(form->Panel5->isVisibleTo(form.get())) << "the rest of the pane stays";
+    EXPECT_TRUE(Panel5()->isVisibleTo(form.get())) << "the rest of the pane stays";
     entryNamed("InsertSpecialCharacters")->trigger();
     EXPECT_TRUE(panel.isVisibleTo(form.get()));
 }

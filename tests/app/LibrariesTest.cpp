@@ -50,48 +50,48 @@ protected:
 
 TEST_F(LibrariesTest, StartFillsTheCombosAndListsAndCtrlLShowsTheHtmlPage) {
     start();
-    EXPECT_FALSE(form->Panel5->isVisible());
-    EXPECT_EQ(form->LibraryHTML->Combo->count(), 2);
-    EXPECT_EQ(form->LibraryHTML->Combo->currentText(), "HTML 3.2");
-    EXPECT_EQ(form->LibraryPHP->Combo->count(), 8);
-    EXPECT_EQ(form->LibraryPHP->Combo->currentText(), "PHP 4 Functions A-G");
-    EXPECT_EQ(form->LibraryHTML->Entries(), (QStringList{"b - bold", "br - line break"}));
-    EXPECT_EQ(form->LibraryPHP->Entries(), QStringList{"abs"});
-    EXPECT_EQ(form->LibraryCSS->Entries(), QStringList{"color\t<color>\tinitial"});
-    EXPECT_EQ(form->PageControl2->tabText(1), "PHP");
-    EXPECT_EQ(form->PageControl2->tabText(2), "CSS");
+    EXPECT_FALSE(Panel5()->isVisible());
+    EXPECT_EQ(LibraryHTML()->Combo->count(), 2);
+    EXPECT_EQ(LibraryHTML()->Combo->currentText(), "HTML 3.2");
+    EXPECT_EQ(LibraryPHP()->Combo->count(), 8);
+    EXPECT_EQ(LibraryPHP()->Combo->currentText(), "PHP 4 Functions A-G");
+    EXPECT_EQ(LibraryHTML()->Entries(), (QStringList{"b - bold", "br - line break"}));
+    EXPECT_EQ(LibraryPHP()->Entries(), QStringList{"abs"});
+    EXPECT_EQ(LibraryCSS()->Entries(), QStringList{"color\t<color>\tinitial"});
+    EXPECT_EQ(PageControl2()->tabText(1), "PHP");
+    EXPECT_EQ(PageControl2()->tabText(2), "CSS");
 
     TPlusMemo* memo = open("text");
     ASSERT_EQ(QApplication::focusWidget(), memo);
     QAction* libraries = entryNamed("ViewLibraryWindow1");
     for (int press = 0; press < 2; ++press) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_L, Qt::ControlModifier);
-        EXPECT_TRUE(form->Panel5->isVisible()) << "pressed " << press + 1 << " times";
-        EXPECT_EQ(form->PageControl2->currentWidget(), form->TabSheetHTML);
+        EXPECT_TRUE(Panel5()->isVisible()) << "pressed " << press + 1 << " times";
+        EXPECT_EQ(PageControl2()->currentWidget(), TabSheetHTML());
         EXPECT_TRUE(libraries->isChecked());
         EXPECT_FALSE(entryNamed("ViewDirectoryWindow1")->isChecked());
-        EXPECT_EQ(QApplication::focusWidget(), form->LibraryHTML->Filter);
+        EXPECT_EQ(QApplication::focusWidget(), LibraryHTML()->Filter);
     }
     EXPECT_EQ(memo->Lines.Text(), "text") << "the editor did not take the key";
     form->findChild<QToolButton*>("BntCloseUtilities")->click();
-    EXPECT_FALSE(form->Panel5->isVisible());
+    EXPECT_FALSE(Panel5()->isVisible());
     EXPECT_FALSE(libraries->isChecked());
 
     entryNamed("ssInsertPHPLibrary")->trigger();
-    EXPECT_TRUE(form->Panel5->isVisible());
-    EXPECT_EQ(form->PageControl2->currentWidget(), form->LibraryPHP);
+    EXPECT_TRUE(Panel5()->isVisible());
+    EXPECT_EQ(PageControl2()->currentWidget(), LibraryPHP());
     entryNamed("HTMLLibrary1")->trigger();
-    EXPECT_EQ(form->PageControl2->currentWidget(), form->TabSheetHTML);
+    EXPECT_EQ(PageControl2()->currentWidget(), TabSheetHTML());
 }
 
 TEST_F(LibrariesTest, WithoutADocumentEachListSaysWhatItNeeds) {
     start();
     entryNamed("ViewLibraryWindow1")->trigger();
-    doubleClick(form->LibraryHTML->List, 0);
-    form->PageControl2->setCurrentWidget(form->LibraryPHP);
-    doubleClick(form->LibraryPHP->List, 0);
-    form->PageControl2->setCurrentWidget(form->LibraryCSS);
-    doubleClick(form->LibraryCSS->List, 0);
+    doubleClick(LibraryHTML()->List, 0);
+    PageControl2()->setCurrentWidget(LibraryPHP());
+    doubleClick(LibraryPHP()->List, 0);
+    PageControl2()->setCurrentWidget(LibraryCSS());
+    doubleClick(LibraryCSS()->List, 0);
     const QList<ScriptedUi::Call> told = messages();
     ASSERT_EQ(told.size(), 3);
     EXPECT_EQ(told[0].text, kNoHtmlDocument);
@@ -109,22 +109,22 @@ TEST_F(LibrariesTest, HtmlEntryPairsWithTheCaretBetweenOrWrapsTheSelection) {
     TPlusMemo* memo = open("one word");
     memo->SetSelStart(3);
     entryNamed("ViewLibraryWindow1")->trigger();
-    doubleClick(form->LibraryHTML->List, 0);
+    doubleClick(LibraryHTML()->List, 0);
     EXPECT_EQ(memo->Lines.Text(), "one<B></B> word");
     EXPECT_EQ(memo->SelStart(), 6);
     EXPECT_EQ(QApplication::focusWidget(), memo);
 
     memo->SetSelStart(11);
     memo->SetSelLength(4);
-    form->LibraryHTML->List->setFocus();
-    doubleClick(form->LibraryHTML->List, 0);
+    LibraryHTML()->List->setFocus();
+    doubleClick(LibraryHTML()->List, 0);
     EXPECT_EQ(memo->Lines.Text(), "one<B></B> <B>WORD</B>");
-    EXPECT_EQ(QApplication::focusWidget(), form->LibraryHTML->List) << "upper case keeps it";
+    EXPECT_EQ(QApplication::focusWidget(), LibraryHTML()->List) << "upper case keeps it";
 
     settings().WriteBool("Options", "iUpperCase", false);
     memo->SetSelStart(0);
     memo->SetSelLength(3);
-    doubleClick(form->LibraryHTML->List, 0);
+    doubleClick(LibraryHTML()->List, 0);
     EXPECT_EQ(memo->Lines.Text().left(10), "<b>one</b>");
     EXPECT_EQ(QApplication::focusWidget(), memo);
 }
@@ -134,14 +134,14 @@ TEST_F(LibrariesTest, PhpEntryIsTwoLinesAndCssEntryItsStartTextInPlaceOfTheSelec
     TPlusMemo* memo = open("x");
     memo->SetSelStart(0);
     memo->SetSelLength(1);
-    form->LibraryPHP->List->setCurrentRow(0);
+    LibraryPHP()->List->setCurrentRow(0);
     form->ListBoxLibPHPDblClick();
     EXPECT_EQ(memo->Lines.Text(), "abs($num\r\n);");
     EXPECT_EQ(QApplication::focusWidget(), memo);
 
     memo->SetSelStart(0);
     memo->SetSelLength(3);
-    form->LibraryCSS->List->setCurrentRow(0);
+    LibraryCSS()->List->setCurrentRow(0);
     form->ListBoxCSSDblClick();
     EXPECT_EQ(memo->Lines.Text(), "color: ;($num\r\n);");
 }
@@ -149,20 +149,20 @@ TEST_F(LibrariesTest, PhpEntryIsTwoLinesAndCssEntryItsStartTextInPlaceOfTheSelec
 TEST_F(LibrariesTest, ComboChoiceReloadsButTypedTextLeavesTheList) {
     start();
     TPlusMemo* memo = open("");
-    QComboBox* combo = form->LibraryHTML->Combo;
+    QComboBox* combo = LibraryHTML()->Combo;
     combo->setCurrentIndex(1);
-    EXPECT_EQ(form->LibraryHTML->Entries(), QStringList{"span"});
+    EXPECT_EQ(LibraryHTML()->Entries(), QStringList{"span"});
     combo->setEditText("HTML 9");
-    EXPECT_EQ(form->LibraryHTML->Entries(), QStringList{"span"});
-    form->LibraryHTML->List->setCurrentRow(0);
+    EXPECT_EQ(LibraryHTML()->Entries(), QStringList{"span"});
+    LibraryHTML()->List->setCurrentRow(0);
     form->ListBoxLibHTMLDblClick();
     EXPECT_EQ(memo->Lines.Text(), "") << "no library is chosen";
 
-    form->LibraryPHP->Combo->setCurrentIndex(1); // a file without sections
-    EXPECT_TRUE(form->LibraryPHP->Entries().isEmpty());
+    LibraryPHP()->Combo->setCurrentIndex(1); // a file without sections
+    EXPECT_TRUE(LibraryPHP()->Entries().isEmpty());
     form->ListBoxLibPHPDblClick();
-    form->LibraryPHP->Combo->setCurrentIndex(6); // no such file beside the program
-    EXPECT_TRUE(form->LibraryPHP->Entries().isEmpty());
+    LibraryPHP()->Combo->setCurrentIndex(6); // no such file beside the program
+    EXPECT_TRUE(LibraryPHP()->Entries().isEmpty());
     EXPECT_EQ(memo->Lines.Text(), "");
     EXPECT_TRUE(messages().isEmpty());
 }
@@ -171,8 +171,8 @@ TEST_F(LibrariesTest, EntryIsReadAfreshAtEachDoubleClick) {
     start();
     TPlusMemo* memo = open("");
     makeFile("Libraries/html32.kvn", "[b - bold]\r\nST=<strong>\r\nET=</strong>\r\n");
-    EXPECT_EQ(form->LibraryHTML->Entries().size(), 2) << "the list shows the last load";
-    form->LibraryHTML->List->setCurrentRow(0);
+    EXPECT_EQ(LibraryHTML()->Entries().size(), 2) << "the list shows the last load";
+    LibraryHTML()->List->setCurrentRow(0);
     form->ListBoxLibHTMLDblClick();
     EXPECT_EQ(memo->Lines.Text(), "<STRONG></STRONG>");
 }
@@ -181,7 +181,7 @@ TEST_F(LibrariesTest, FilterShowsMatchingEntriesAndEnterInsertsTheFirst) {
     start();
     TPlusMemo* memo = open("");
     entryNamed("ViewLibraryWindow1")->trigger();
-    TLibraryPage* page = form->LibraryHTML;
+    TLibraryPage* page = LibraryHTML();
     QTest::keyClicks(page->Filter, "BREAK");
     EXPECT_TRUE(page->List->item(0)->isHidden());
     EXPECT_FALSE(page->List->item(1)->isHidden());
@@ -250,7 +250,7 @@ TEST_F(LibrariesTest, ImageHasThePicturesSizeAndARouteFromTheDocument) {
 TEST_F(LibrariesTest, FontsPaletteFillsItsListsAndInsertsAPick) {
     form->show();
     entryNamed("ToolButton64")->trigger();
-    TFontStyleDialog* palette = form->FontStyleDialog;
+    TFontStyleDialog* palette = probe().FontStyleDialog();
     EXPECT_FALSE(palette->isVisible()) << "no document, no palette";
     TPlusMemo* memo = open("Hello");
     entryNamed("sInsertFontSets1")->trigger();

@@ -2,8 +2,18 @@
 
 #include "TestSupport.h"
 
+#include "directory/DirectoryPage.h"
+#include "inserts/EntityGridPanel.h"
+#include "libraries/LibraryPage.h"
+#include "platform/HtmlViewer.h"
+
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QToolBar>
 
 void MainFormTest::SetUp() {
     ASSERT_TRUE(dir.isValid());
@@ -20,4 +30,86 @@ QString MainFormTest::makeFile(const QString& relativePath, const QByteArray& by
     QDir().mkpath(QFileInfo(path).absolutePath());
     testsupport::writeBytes(path, bytes);
     return path;
+}
+
+QTabWidget* MainFormTest::PageControl1() const {
+    return named<QTabWidget>("PageControl1");
+}
+QLabel* MainFormTest::StatusBar1() const {
+    return named<QLabel>("StatusBar1");
+}
+QLabel* MainFormTest::Panel10() const {
+    return named<QLabel>("Panel10");
+}
+QWidget* MainFormTest::PnlEspace() const {
+    return named<QWidget>("PnlEspace");
+}
+QToolBar* MainFormTest::ControlBar1() const {
+    return named<QToolBar>("ControlBar1");
+}
+QWidget* MainFormTest::Panel1() const {
+    return named<QWidget>("Panel1");
+}
+QWidget* MainFormTest::Panel2() const {
+    return named<QWidget>("Panel2");
+}
+QSplitter* MainFormTest::Splitter2() const {
+    return named<QSplitter>("Splitter2");
+}
+QWidget* MainFormTest::Panel5() const {
+    return named<QWidget>("Panel5");
+}
+QTabWidget* MainFormTest::PageControl2() const {
+    return named<QTabWidget>("PageControl2");
+}
+TDirectoryPage* MainFormTest::libTabManager() const {
+    return named<TDirectoryPage>("libTabManager");
+}
+QWidget* MainFormTest::TabSheetHTML() const {
+    return named<QWidget>("TabSheetHTML");
+}
+TSpecialCharsPanel* MainFormTest::SpecialChars() const {
+    return named<TSpecialCharsPanel>("SpecialCharsPanel");
+}
+TLibraryPage* MainFormTest::LibraryHTML() const {
+    return named<TLibraryPage>("LibraryHTML");
+}
+TLibraryPage* MainFormTest::LibraryPHP() const {
+    return named<TLibraryPage>("TabSheetPHP");
+}
+TLibraryPage* MainFormTest::LibraryCSS() const {
+    return named<TLibraryPage>("TabSheetCSS");
+}
+QLabel* MainFormTest::LabelDirectory() const {
+    return named<QLabel>("LabelDirectory");
+}
+QMenu* MainFormTest::Edit1() const {
+    return named<QMenu>("Edit1");
+}
+QMenu* MainFormTest::Insert1() const {
+    return named<QMenu>("Insert1");
+}
+QMenu* MainFormTest::HistoryMenuItem() const {
+    return named<QMenu>("HistoryMenuItem");
+}
+QSplitter* MainFormTest::Splitter3() const {
+    return named<QSplitter>("Splitter3");
+}
+QWidget* MainFormTest::PanelHtmlViewer() const {
+    return named<QWidget>("PanelHtmlViewer");
+}
+QWidget* MainFormTest::PanelSynchro() const {
+    return named<QWidget>("PanelSynchro");
+}
+THTMLViewer* MainFormTest::htmlLite1() const {
+    return named<THTMLViewer>("htmlLite1");
+}
+QMenu* MainFormTest::Tab1() const {
+    return named<QMenu>("Tab1");
+}
+QMenu* MainFormTest::PopupMenuEditor() const {
+    return named<QMenu>("PopupMenuEditor");
+}
+QMenu* MainFormTest::PopupMenuControlLine() const {
+    return named<QMenu>("PopupMenuControlLine");
 }

@@ -341,7 +341,7 @@ TEST_F(PreferencesTest, PanelColoursHoldForTheRunAfterCancelWithoutBeingStored) 
         d.findChild<QPushButton*>(QStringLiteral("PnlRed"))->click();
         d.reject();
     });
-    EXPECT_EQ(form->HtmlHighlighter1->HtmlComment.Foreground(), clNavy);
+    EXPECT_EQ(probe().HtmlHighlighter1()->HtmlComment.Foreground(), clNavy);
     EXPECT_EQ(stored(QStringLiteral("iCommentColor")), "<absent>");
 }
 
@@ -349,8 +349,8 @@ TEST_F(PreferencesTest, BoldTagsOffTakesBoldAtOnceAndIsStoredByOk) {
     open(QStringLiteral("page.php"));
     showPrefs([this](TPrefDialog& d) {
         d.CBBoldTagsOn->click();
-        EXPECT_FALSE(form->HtmlHighlighter1->Bracket.Style() & fsBold);
-        EXPECT_FALSE(form->PhpHighlighter1->PhpVariables.Style() & fsBold);
+        EXPECT_FALSE(probe().HtmlHighlighter1()->Bracket.Style() & fsBold);
+        EXPECT_FALSE(probe().PhpHighlighter1()->PhpVariables.Style() & fsBold);
         d.ButtonSyntaxHighlight->click();
     });
     EXPECT_EQ(stored(QStringLiteral("iBoldTag")), "0");
@@ -375,7 +375,7 @@ TEST_F(PreferencesTest, SyntaxOkRecoloursDocumentsKeepingMarkersTextAndUndo) {
     EXPECT_TRUE(edited->Modified());
     EXPECT_EQ(edited->Lines.Text(), text);
     EXPECT_TRUE(edited->CanUndo());
-    EXPECT_EQ(saved->Highlighter(), form->HtmlHighlighter1);
+    EXPECT_EQ(saved->Highlighter(), probe().HtmlHighlighter1());
     // The extension test counts letter case: page.HTM keeps the highlighter it had.
     EXPECT_EQ(edited->Highlighter(), nullptr);
 }

@@ -51,7 +51,7 @@ TEST_F(StartAndExitTest, ClosingAndStartingAgainReopensInReverseTabOrder) {
     const QString paths[] = {makeFile("one.html"), makeFile("two.html"), makeFile("three.html")};
     for (const QString& path : paths)
         form->IniMemo(path);
-    form->PageControl1->setCurrentIndex(1);
+    PageControl1()->setCurrentIndex(1);
     form->show();
     ASSERT_TRUE(form->close());
 

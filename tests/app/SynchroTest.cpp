@@ -51,9 +51,9 @@ protected:
         QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : form.get();
         QTest::keyClick(target, key, Qt::ControlModifier);
     }
-    bool viewShown() const { return form->PanelHtmlViewer->isVisibleTo(form.get()); }
+    bool viewShown() const { return PanelHtmlViewer()->isVisibleTo(form.get()); }
     bool checkMark() const { return entryNamed("ViewDesignView1")->isChecked(); }
-    THTMLViewer& view() const { return *form->htmlLite1; }
+    THTMLViewer& view() const { return *htmlLite1(); }
 };
 
 } // namespace
@@ -85,16 +85,16 @@ TEST_P(SynchroPlace, CtrlDFromTheEditorShowsThePaneWhereTheSettingSaysAndHidesIt
 
     pressCtrl(Qt::Key_D);
     ASSERT_TRUE(viewShown());
-    EXPECT_TRUE(form->PanelSynchro->isVisibleTo(form.get()));
+    EXPECT_TRUE(PanelSynchro()->isVisibleTo(form.get()));
     EXPECT_TRUE(view().isVisibleTo(form.get()));
     EXPECT_TRUE(checkMark());
     EXPECT_EQ(QApplication::focusWidget(), memo); // typing goes on in the code
-    const QRect pane = form->PanelHtmlViewer->geometry();
-    const QRect code = form->PageControl1->parentWidget()->geometry();
+    const QRect pane = PanelHtmlViewer()->geometry();
+    const QRect code = PageControl1()->parentWidget()->geometry();
     EXPECT_EQ(pane.bottom() < code.top(), c.above) << pane.top() << " " << code.top();
     EXPECT_EQ(pane.top() > code.bottom(), !c.above);
     EXPECT_GE(pane.height(), 180);
-    EXPECT_EQ(form->PanelSynchro->height(), 18);
+    EXPECT_EQ(PanelSynchro()->height(), 18);
 
     pressCtrl(Qt::Key_D);
     EXPECT_FALSE(viewShown());
@@ -116,10 +116,10 @@ TEST_F(SynchroTest, TheNoDocumentStateHidesTheViewButKeepsTheFlag) {
 
     form->FileClose1Click();
     EXPECT_FALSE(viewShown());
-    EXPECT_FALSE(form->PanelSynchro->isVisibleTo(form.get()));
+    EXPECT_FALSE(PanelSynchro()->isVisibleTo(form.get()));
     EXPECT_FALSE(view().isVisibleTo(form.get()));
     EXPECT_TRUE(checkMark());
-    EXPECT_FALSE(form->HistoryMenuItem->menuAction()->isVisible());
+    EXPECT_FALSE(HistoryMenuItem()->menuAction()->isVisible());
 
     form->IniMemo(makeFile("b.html", "<p>b</p>"));
     form->ViewDesignView1Click(); // only sets the flag back
@@ -193,7 +193,7 @@ TEST_F(SynchroTest, BackAndForwardStartDisabledAndTheHistoryMenuHidden) {
     EXPECT_EQ(entryNamed("BackButton")->toolTip(), "Go Back");
     EXPECT_EQ(entryNamed("FwdButton")->toolTip(), "Go Forward");
     EXPECT_EQ(entryNamed("BtnSynchroRefresh")->toolTip(), "Refresh Synchro");
-    EXPECT_FALSE(form->HistoryMenuItem->menuAction()->isVisible());
+    EXPECT_FALSE(HistoryMenuItem()->menuAction()->isVisible());
     EXPECT_EQ(view().HistoryMaxCount(), 6);
 }
 
@@ -364,7 +364,7 @@ protected:
     }
     QStringList shownItems() const {
         QStringList shown;
-        for (const QAction* item : form->historyItems)
+        for (const QAction* item : probe().historyItems())
             if (item->isVisible())
                 shown << item->text() + (item->isChecked() ? QStringLiteral(" [x]") : QString());
         return shown;
@@ -380,7 +380,7 @@ TEST_F(SynchroHistoryTest, SevenFollowedLinksKeepSixPagesTheCurrentOneChecked) {
     for (int i = 0; i < 7; ++i)
         followLink();
 
-    EXPECT_TRUE(form->HistoryMenuItem->menuAction()->isVisible());
+    EXPECT_TRUE(HistoryMenuItem()->menuAction()->isVisible());
     EXPECT_EQ(shownItems(),
               QStringList({page(7) + "--Page 7 [x]", page(6) + "--Page 6", page(5) + "--Page 5",
                            page(4) + "--Page 4", page(3) + "--Page 3", page(2) + "--Page 2"}));
@@ -392,21 +392,21 @@ TEST_F(SynchroHistoryTest, SevenFollowedLinksKeepSixPagesTheCurrentOneChecked) {
     view().WaitForLoad();
     EXPECT_EQ(view().HistoryIndex(), 1);
     EXPECT_EQ(view().DocumentTitle(), "Page 6");
-    EXPECT_TRUE(form->historyItems[1]->isChecked());
-    EXPECT_FALSE(form->historyItems[0]->isChecked());
+    EXPECT_TRUE(probe().historyItems()[1]->isChecked());
+    EXPECT_FALSE(probe().historyItems()[0]->isChecked());
     EXPECT_TRUE(entryNamed("BackButton")->isEnabled());
     EXPECT_TRUE(entryNamed("FwdButton")->isEnabled());
 
-    form->historyItems[5]->trigger(); // the oldest page
+    probe().historyItems()[5]->trigger(); // the oldest page
     view().WaitForLoad();
     EXPECT_EQ(view().HistoryIndex(), 5);
     EXPECT_EQ(view().DocumentTitle(), "Page 2");
-    EXPECT_TRUE(form->historyItems[5]->isChecked());
+    EXPECT_TRUE(probe().historyItems()[5]->isChecked());
     EXPECT_FALSE(entryNamed("BackButton")->isEnabled());
     EXPECT_TRUE(entryNamed("FwdButton")->isEnabled());
-    form->historyItems[5]->trigger(); // chosen again: it stays checked
+    probe().historyItems()[5]->trigger(); // chosen again: it stays checked
     view().WaitForLoad();
-    EXPECT_TRUE(form->historyItems[5]->isChecked());
+    EXPECT_TRUE(probe().historyItems()[5]->isChecked());
 
     entryNamed("FwdButton")->trigger();
     view().WaitForLoad();
@@ -422,7 +422,7 @@ TEST_F(SynchroHistoryTest, DoubleClickRefreshOfAModifiedFileRendersItsTextAndEmp
     pressCtrl(Qt::Key_D);
     view().WaitForLoad();
     followLink();
-    ASSERT_TRUE(form->HistoryMenuItem->menuAction()->isVisible());
+    ASSERT_TRUE(HistoryMenuItem()->menuAction()->isVisible());
 
     memo->setFocus();
     memo->SetSelStart(0);
@@ -430,7 +430,7 @@ TEST_F(SynchroHistoryTest, DoubleClickRefreshOfAModifiedFileRendersItsTextAndEmp
     doubleClick(memo->viewport(), QPoint(30, 5));
     view().WaitForLoad();
     EXPECT_TRUE(view().DocumentText().contains("unsaved words"));
-    EXPECT_FALSE(form->HistoryMenuItem->menuAction()->isVisible());
+    EXPECT_FALSE(HistoryMenuItem()->menuAction()->isVisible());
     EXPECT_TRUE(view().History().isEmpty());
     EXPECT_EQ(QApplication::focusWidget(), memo);
 
@@ -446,11 +446,11 @@ TEST_F(SynchroHistoryTest, ClosingTheLastDocumentForgetsTheVisitedPages) {
     pressCtrl(Qt::Key_D);
     view().WaitForLoad();
     followLink();
-    ASSERT_TRUE(form->HistoryMenuItem->menuAction()->isVisible());
+    ASSERT_TRUE(HistoryMenuItem()->menuAction()->isVisible());
 
     form->FileClose1Click();
     EXPECT_TRUE(view().History().isEmpty());
-    EXPECT_FALSE(form->HistoryMenuItem->menuAction()->isVisible());
+    EXPECT_FALSE(HistoryMenuItem()->menuAction()->isVisible());
     EXPECT_FALSE(entryNamed("BackButton")->isEnabled());
     EXPECT_FALSE(viewShown());
 }
@@ -465,7 +465,7 @@ TEST_F(SynchroTest, ATabSwitchRendersTheActiveDocumentInTheShownView) {
     view().WaitForLoad();
     ASSERT_TRUE(view().DocumentText().contains("second page"));
 
-    form->PageControl1->setCurrentIndex(0);
+    PageControl1()->setCurrentIndex(0);
     view().WaitForLoad();
     EXPECT_TRUE(view().DocumentText().contains("first page words"));
     TPlusMemo* one = form->ActiveMemo();
@@ -483,7 +483,7 @@ TEST_F(SynchroTest, WithTheViewHiddenAnotherTabIsNotMappedThroughThePreviousPage
     pressCtrl(Qt::Key_D);
     view().WaitForLoad();
     pressCtrl(Qt::Key_D);
-    form->PageControl1->setCurrentIndex(0);
+    PageControl1()->setCurrentIndex(0);
     TPlusMemo* one = form->ActiveMemo();
 
     view().SetSelStart(0);

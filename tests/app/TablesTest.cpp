@@ -50,8 +50,8 @@ TEST_F(TablesTest, WizardPutsTheTableInPlaceOfTheSelectionAsOneUndoStep) {
               "\t<td></td>\r\n</tr>\r\n</table>\r\n</p>");
     EXPECT_EQ(memo->SelStart(), memo->GetTextLen() - 4);
     // Closing put every field back.
-    EXPECT_EQ(form->TableDialog->Rows->text(), "1");
-    EXPECT_EQ(form->TableDialog->PixelCombo->count(), 0);
+    EXPECT_EQ(probe().TableDialog()->Rows->text(), "1");
+    EXPECT_EQ(probe().TableDialog()->PixelCombo->count(), 0);
     memo->Undo();
     EXPECT_EQ(memo->Lines.Text(), "<p>Hi</p>");
 }

@@ -61,7 +61,8 @@ TEST_F(PagePropertiesTest, ShowsTheFirstBodyTagAndWritesItBackAsOneUndoStep) {
                                   "\r\n<p>x</p>\r\n</BODY>");
     memo->Undo();
     EXPECT_EQ(memo->Lines.Text(), QString::fromLatin1(page));
-    EXPECT_TRUE(form->PagePropDialog->EditTextColor->text().isEmpty()) << "fields clear on close";
+    EXPECT_TRUE(probe().PagePropDialog()->EditTextColor->text().isEmpty())
+        << "fields clear on close";
     EXPECT_EQ(ui.callsOf("ExecDialog").size(), 1);
 }
 
@@ -212,7 +213,7 @@ TEST_F(PagePropertiesTest, ABodyTagItCannotReadIsRefusedWithTheReason) {
 TEST_F(PagePropertiesTest, QuickEditOnABodyTagOpensTheDialog) {
     TPlusMemo* memo = open("<p></p><body text=\"a\">");
     memo->SetSelStart(12);
-    form->PopupMenuEditor->aboutToShow();
+    PopupMenuEditor()->aboutToShow();
     answer([](TPagePropDialog& d) { EXPECT_EQ(d.EditTextColor->text(), "a"); });
     entryNamed("pQuickEdit")->trigger();
     EXPECT_EQ(ui.callsOf("ExecDialog").size(), 1);
@@ -224,7 +225,7 @@ class StyleWizardTest : public MainFormTest {
 protected:
     void SetUp() override {
         MainFormTest::SetUp();
-        w = form->StyleSheetDialog;
+        w = probe().StyleSheetDialog();
     }
     TPlusMemo* open(const QByteArray& text, const QString& name) {
         form->IniMemo(makeFile(name, text));

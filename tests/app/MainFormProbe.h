@@ -1,0 +1,34 @@
+#pragma once
+
+#include "app/MainForm.h"
+
+#include <array>
+
+// What the window holds and shows by no component name, as the tests look at it.
+class MainFormProbe {
+public:
+    explicit MainFormProbe(TMainForm& form) : form_(form) {}
+
+    MadeOnFirstUse<TFindDialog>& FindDialog() { return form_.FindDialog; }
+    MadeOnFirstUse<TReplaceDialog>& ReplaceDialog() { return form_.ReplaceDialog; }
+    MadeOnFirstUse<TPagePropDialog>& PagePropDialog() { return form_.PagePropDialog; }
+    MadeOnFirstUse<TMetaDialog>& MetaDialog() { return form_.MetaDialog; }
+    MadeOnFirstUse<TLinkDialog>& LinkDialog() { return form_.LinkDialog; }
+    MadeOnFirstUse<TFontStyleDialog>& FontStyleDialog() { return form_.FontStyleDialog; }
+    MadeOnFirstUse<TStyleSheetDialog>& StyleSheetDialog() { return form_.StyleSheetDialog; }
+    MadeOnFirstUse<TStartKestro>& StartKestro() { return form_.StartKestro; }
+    MadeOnFirstUse<TTableDialog>& TableDialog() { return form_.TableDialog; }
+    THtmlHighlighter* HtmlHighlighter1() { return form_.HtmlHighlighter1; }
+    TPhpHighlighter* PhpHighlighter1() { return form_.PhpHighlighter1; }
+    // The "Synchro History" items.
+    const std::array<QAction*, 6>& historyItems() { return form_.historyItems; }
+    // The tag kind Quick Edit acts on.
+    int& quickEditKind() { return form_.quickEditKind_; }
+    // The file focused in the directory page's list.
+    const QString& focusedFileName() { return form_.focusedFileName_; }
+    // The assignments' name=folder lines.
+    const QStringList& assignmentLines() { return form_.assignmentLines_; }
+
+private:
+    TMainForm& form_;
+};
