@@ -85,7 +85,7 @@ void TMainForm::FormShow(const QStringList& arguments) {
                     if (line.startsWith(prefix, Qt::CaseInsensitive))
                         path = line.mid(prefix.size());
                 IniMemo(path);
-                ini.DeleteKey(saveOpen, name);
+                IoFailureScope::Tell(ini.DeleteKey(saveOpen, name));
             }
         }
         if (arguments.size() > 1)
@@ -143,8 +143,9 @@ bool TMainForm::FormCloseQuery() {
     for (int i = PageCount() - 1; i >= 0; --i) {
         TTabSheet* page = Page(i);
         if (reload && !documents::isUntitled(page->Caption()) && !page->Hint().isEmpty())
-            ini.WriteString(QString::fromLatin1(settings::kSaveOpenSection), page->Caption(),
-                            QString(page->Hint()).replace(QLatin1Char('\\'), QLatin1Char('/')));
+            IoFailureScope::Tell(ini.WriteString(
+                QString::fromLatin1(settings::kSaveOpenSection), page->Caption(),
+                QString(page->Hint()).replace(QLatin1Char('\\'), QLatin1Char('/'))));
         if (!ClosePage(page))
             return false;
     }
@@ -159,10 +160,11 @@ void TMainForm::FormClose() {
     // only away for now, so it is kept until the user moves the window.
     if (placement == shownPlacement_)
         placement = storedPlacement_;
-    settings::kFormTop.write(ini, placement.y());
-    settings::kFormLeft.write(ini, placement.x());
-    settings::kFormCaption.write(ini, windowTitle());
-    settings::kFormInitMax.write(ini, isMaximized());
+    // A refusal is the user's to know; the window closes all the same.
+    IoFailureScope::Tell(settings::kFormTop.write(ini, placement.y()));
+    IoFailureScope::Tell(settings::kFormLeft.write(ini, placement.x()));
+    IoFailureScope::Tell(settings::kFormCaption.write(ini, windowTitle()));
+    IoFailureScope::Tell(settings::kFormInitMax.write(ini, isMaximized()));
     // On this platform the root of the executable's drive is the current folder.
     for (const QString& folder : {exeDir_, QDir::currentPath()}) {
         const QString preview = QDir(folder).filePath(documents::kPreviewFileName);

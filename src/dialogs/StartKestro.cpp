@@ -142,9 +142,9 @@ void TStartKestro::BtnRegisterClick() {
     host_.ui().OpenWithDesktop(about::kDonationUrl);
 }
 
-// A settings file that refuses the write is reported by the settings file itself; the dialog still
-// does what was asked rather than holding the user at start-up.
+// A settings file that refuses the write is told to the user; the dialog still does what was asked
+// rather than holding the user at start-up.
 void TStartKestro::StoreNoShow() {
     TIniFile ini(host_.SettingsPath());
-    settings::kIntroNoShow.write(ini, CBNoShow->isChecked());
+    IoFailureScope::Tell(settings::kIntroNoShow.write(ini, CBNoShow->isChecked()));
 }

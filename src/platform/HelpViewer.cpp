@@ -306,8 +306,8 @@ void THelpViewer::followLink(const QUrl& link) {
 
 void THelpViewer::saveSize() {
     TIniFile ini(settingsPath_);
-    (void)ini.WriteInteger(kSection, QStringLiteral("Width"), width());
-    (void)ini.WriteInteger(kSection, QStringLiteral("Height"), height());
+    IoFailureScope::Tell(ini.WriteInteger(kSection, QStringLiteral("Width"), width()));
+    IoFailureScope::Tell(ini.WriteInteger(kSection, QStringLiteral("Height"), height()));
 }
 
 void THelpViewer::closeEvent(QCloseEvent* event) {

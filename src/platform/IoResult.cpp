@@ -27,15 +27,21 @@ IoFailureScope::IoFailureScope() : outer_(innermost) {
 IoFailureScope::~IoFailureScope() {
     innermost = outer_;
     for (const QString& message : std::as_const(messages_))
-        Note(IoResult::Failure(message));
+        Tell(IoResult::Failure(message));
 }
 
 void IoFailureScope::SetReporter(Reporter reporter) {
     ::reporter() = std::move(reporter);
 }
 
-void IoFailureScope::Note(const IoResult& result) {
-    if (result)
+void IoFailureScope::Note(IoResult& result) {
+    Tell(result);
+    if (!result)
+        result.told_ = true;
+}
+
+void IoFailureScope::Tell(const IoResult& result) {
+    if (result || result.told())
         return;
     if (innermost) {
         if (!innermost->messages_.contains(result.message()))

@@ -26,7 +26,7 @@ template <typename T> struct Setting {
     T read(const TIniFile& ini) const;
     // The same key read with another reader's default (see the table for where readers differ).
     T read(const TIniFile& ini, const T& otherDefault) const;
-    IoResult write(TIniFile& ini, const T& value) const;
+    [[nodiscard]] IoResult write(TIniFile& ini, const T& value) const;
 
     T defaultValue() const {
         if constexpr (std::is_same_v<T, QString>)

@@ -286,6 +286,24 @@ void TStyleSheetDialog::buildApplicationPage() {
     connect(RBPercentage, &QRadioButton::clicked, this, &TStyleSheetDialog::RBPercentageClick);
 }
 
+void TStyleSheetDialog::addMeasureRow(QGridLayout* grid, QCheckBox*& box, const char* boxName,
+                                      const QString& caption, QRadioButton*& length,
+                                      const char* lengthName, QRadioButton*& percent,
+                                      const char* percentName, TSpinEdit*& value,
+                                      const char* valueName, int maximum) {
+    box = named(new QCheckBox(caption), boxName);
+    length = named(new QRadioButton(tr("Length")), lengthName);
+    percent = named(new QRadioButton(tr("Percentage")), percentName);
+    value = named(new TSpinEdit(0, maximum), valueName);
+    exclusive(this, {length, percent});
+    const int row = grid->rowCount();
+    grid->addWidget(box, row, 0);
+    grid->addWidget(length, row, 1);
+    grid->addWidget(percent, row, 2);
+    grid->addWidget(value, row, 3);
+    groups_.push_back({box, {length, percent, value}, {}, {}, {{value, "1"}}, {}, {length}});
+}
+
 void TStyleSheetDialog::buildAlignmentPage() {
     TabSheetAlign = named(new QWidget, "TabSheetAlign");
     auto* layout = new QVBoxLayout(TabSheetAlign);
@@ -293,27 +311,11 @@ void TStyleSheetDialog::buildAlignmentPage() {
     auto* grid = new QGridLayout;
     layout->addLayout(grid);
 
-    // "Indentation" and "Line Height": a check box, Length/Percentage and a number.
-    auto measureRow = [&](QCheckBox*& box, const char* boxName, const QString& caption,
-                          QRadioButton*& length, const char* lengthName, QRadioButton*& percent,
-                          const char* percentName, TSpinEdit*& value, const char* valueName,
-                          int maximum) {
-        box = named(new QCheckBox(caption), boxName);
-        length = named(new QRadioButton(tr("Length")), lengthName);
-        percent = named(new QRadioButton(tr("Percentage")), percentName);
-        value = named(new TSpinEdit(0, maximum), valueName);
-        exclusive(this, {length, percent});
-        const int row = grid->rowCount();
-        grid->addWidget(box, row, 0);
-        grid->addWidget(length, row, 1);
-        grid->addWidget(percent, row, 2);
-        grid->addWidget(value, row, 3);
-        groups_.push_back({box, {length, percent, value}, {}, {}, {{value, "1"}}, {}, {length}});
-    };
-    measureRow(CBIndent, "CBIndent", tr("Indentation"), RBIndentLength, "RBIndentLength",
-               RBIndentPercent, "RBIndentPercent", EditIndentValue, "EditIndentValue", 200);
-    measureRow(CBLineHeight, "CBLineHeight", tr("Line Height"), RBLineHLength, "RBLineHLength",
-               RBLineHPercent, "RBLineHPercent", EditLineHeightValue, "EditLineHeightValue", 100);
+    addMeasureRow(grid, CBIndent, "CBIndent", tr("Indentation"), RBIndentLength, "RBIndentLength",
+                  RBIndentPercent, "RBIndentPercent", EditIndentValue, "EditIndentValue", 200);
+    addMeasureRow(grid, CBLineHeight, "CBLineHeight", tr("Line Height"), RBLineHLength,
+                  "RBLineHLength", RBLineHPercent, "RBLineHPercent", EditLineHeightValue,
+                  "EditLineHeightValue");
 
     CBVertAlign = named(new QCheckBox(tr("Vertical Alignment ")), "CBVertAlign");
     RBVertAlignKey = named(new QRadioButton(tr("Keyword")), "RBVertAlignKey");
@@ -506,38 +508,30 @@ void TStyleSheetDialog::buildMarginPage() {
     auto* grid = new QGridLayout;
     layout->addLayout(grid);
     layout->addStretch();
-    auto row = [&](QCheckBox*& box, const char* boxName, const QString& caption,
-                   QRadioButton*& length, const char* lengthName, QRadioButton*& percent,
-                   const char* percentName, TSpinEdit*& value, const char* valueName) {
-        box = named(new QCheckBox(caption), boxName);
-        length = named(new QRadioButton(tr("Length")), lengthName);
-        percent = named(new QRadioButton(tr("Percentage")), percentName);
-        value = named(new TSpinEdit(0, 100), valueName);
-        exclusive(this, {length, percent});
-        const int at = grid->rowCount();
-        grid->addWidget(box, at, 0);
-        grid->addWidget(length, at, 1);
-        grid->addWidget(percent, at, 2);
-        grid->addWidget(value, at, 3);
-        groups_.push_back({box, {length, percent, value}, {}, {}, {{value, "1"}}, {}, {length}});
-    };
-    row(CBLeftMargin, "CBLeftMargin", tr("Left margin"), RBLeftMargLength, "RBLeftMargLength",
-        RBLeftMargPercent, "RBLeftMargPercent", EditLeftMargValue, "EditLeftMargValue");
-    row(CBRightMargin, "CBRightMargin", tr("Right Margin"), RBRightMargLength, "RBRightMargLength",
-        RBRightMargPercent, "RBRightMargPercent", EditRightMargValue, "EditRightMargValue");
-    row(CBTopMargin, "CBTopMargin", tr("Top Margin"), RBTopMargLength, "RBTopMargLength",
-        RBTopMargPercent, "RBTopMargPercent", EditTopMargValue, "EditTopMargValue");
-    row(CBBottomMargin, "CBBottomMargin", tr("Bottom Margin"), RBBottMargLength, "RBBottMargLength",
-        RBBottMargPercent, "RBBottMargPercent", EditBottMargValue, "EditBottMargValue");
-    row(CBLeftPadding, "CBLeftPadding", tr("Left Padding"), RBLeftPadLength, "RBLeftPadLength",
-        RBLeftPadPercent, "RBLeftPadPercent", EditLeftPadValue, "EditLeftPadValue");
-    row(CBRightPadding, "CBRightPadding", tr("Right Padding"), RBRightPadLength, "RBRightPadLength",
-        RBRightPadPercent, "RBRightPadPercent", EditRightPadValue, "EditRightPadValue");
-    row(CBTopPadding, "CBTopPadding", tr("Top Padding"), RBTopPadLength, "RBTopPadLength",
-        RBTopPadPercent, "RBTopPadPercent", EditTopPadValue, "EditTopPadValue");
-    row(CBBottomPadding, "CBBottomPadding", tr("Bottom Padding"), RBBottPadLength,
-        "RBBottPadLength", RBBottPadPercent, "RBBottPadPercent", EditBottPadValue,
-        "EditBottPadValue");
+    addMeasureRow(grid, CBLeftMargin, "CBLeftMargin", tr("Left margin"), RBLeftMargLength,
+                  "RBLeftMargLength", RBLeftMargPercent, "RBLeftMargPercent", EditLeftMargValue,
+                  "EditLeftMargValue");
+    addMeasureRow(grid, CBRightMargin, "CBRightMargin", tr("Right Margin"), RBRightMargLength,
+                  "RBRightMargLength", RBRightMargPercent, "RBRightMargPercent", EditRightMargValue,
+                  "EditRightMargValue");
+    addMeasureRow(grid, CBTopMargin, "CBTopMargin", tr("Top Margin"), RBTopMargLength,
+                  "RBTopMargLength", RBTopMargPercent, "RBTopMargPercent", EditTopMargValue,
+                  "EditTopMargValue");
+    addMeasureRow(grid, CBBottomMargin, "CBBottomMargin", tr("Bottom Margin"), RBBottMargLength,
+                  "RBBottMargLength", RBBottMargPercent, "RBBottMargPercent", EditBottMargValue,
+                  "EditBottMargValue");
+    addMeasureRow(grid, CBLeftPadding, "CBLeftPadding", tr("Left Padding"), RBLeftPadLength,
+                  "RBLeftPadLength", RBLeftPadPercent, "RBLeftPadPercent", EditLeftPadValue,
+                  "EditLeftPadValue");
+    addMeasureRow(grid, CBRightPadding, "CBRightPadding", tr("Right Padding"), RBRightPadLength,
+                  "RBRightPadLength", RBRightPadPercent, "RBRightPadPercent", EditRightPadValue,
+                  "EditRightPadValue");
+    addMeasureRow(grid, CBTopPadding, "CBTopPadding", tr("Top Padding"), RBTopPadLength,
+                  "RBTopPadLength", RBTopPadPercent, "RBTopPadPercent", EditTopPadValue,
+                  "EditTopPadValue");
+    addMeasureRow(grid, CBBottomPadding, "CBBottomPadding", tr("Bottom Padding"), RBBottPadLength,
+                  "RBBottPadLength", RBBottPadPercent, "RBBottPadPercent", EditBottPadValue,
+                  "EditBottPadValue");
     PageControl->addTab(TabSheetMarg, tr("Margins - Padding"));
 
     // Every group without a handler of its own switches by the shared one.

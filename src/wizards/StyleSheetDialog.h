@@ -12,6 +12,7 @@ class DocumentHost;
 class QAbstractButton;
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -183,6 +184,12 @@ private:
     void buildAlignmentPage();
     void buildTablePage();
     void buildMarginPage();
+    // A grid row of a check box, "Length" / "Percentage" and a number from 0 to `maximum`; its
+    // group starts at Length and 1. The alignment page's two rows and the margin page's eight.
+    void addMeasureRow(QGridLayout* grid, QCheckBox*& box, const char* boxName,
+                       const QString& caption, QRadioButton*& length, const char* lengthName,
+                       QRadioButton*& percent, const char* percentName, TSpinEdit*& value,
+                       const char* valueName, int maximum = 100);
     void buildStylePage();
     Group& group(QCheckBox* box);
     void switchGroup(Group& group, bool on);

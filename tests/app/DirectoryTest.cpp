@@ -236,9 +236,10 @@ TEST_F(DirectoryTest, TheDirectoryCommandsShowThePane) {
 
 TEST_F(DirectoryTest, TheSettingShowsTheDirectoryPageAtStart) {
     for (const bool shown : {true, false}) {
-        settings().WriteBool("Options", "iIntroNoShow", true);
-        settings().WriteBool("Options", "iDisplayFileManager", shown);
-        settings().WriteString(directory::kAssignmentSection, "site", dir.filePath("site"));
+        EXPECT_TRUE(settings().WriteBool("Options", "iIntroNoShow", true));
+        EXPECT_TRUE(settings().WriteBool("Options", "iDisplayFileManager", shown));
+        EXPECT_TRUE(
+            settings().WriteString(directory::kAssignmentSection, "site", dir.filePath("site")));
         form = std::make_unique<TMainForm>(ui, dir.filePath("kestrovan"));
         QDir::setCurrent(dir.filePath("site/sub"));
         form->FormShow({"kestrovan"});
@@ -283,8 +284,9 @@ TEST_F(DirectoryTest, AnAssignmentAddedChosenAndDeleted) {
 }
 
 TEST_F(DirectoryTest, AnAssignmentWhoseFolderIsGoneIsToldAndChangesNothing) {
-    settings().WriteString(directory::kAssignmentSection, "gone", dir.filePath("gone"));
-    settings().WriteBool("Options", "iIntroNoShow", true);
+    EXPECT_TRUE(
+        settings().WriteString(directory::kAssignmentSection, "gone", dir.filePath("gone")));
+    EXPECT_TRUE(settings().WriteBool("Options", "iIntroNoShow", true));
     form->FormShow({"kestrovan"});
     ASSERT_TRUE(page->SetDirectory(dir.filePath("site")));
     chooseAssignment("gone");

@@ -148,12 +148,12 @@ TEST_F(MainFormTest, NewPlainTextDocumentShowsTheTextToolbar) {
 
 TEST_F(MainFormTest, EditorIsSetUpFromTheSettings) {
     TIniFile ini = settings();
-    ini.WriteInteger("Options", "IndentSpacing", 3);
-    ini.WriteBool("Options", "iWordWrap", false);
-    ini.WriteBool("Options", "iLineNumbers", false);
-    ini.WriteBool("Options", "iBoldFont", false);
-    ini.WriteBool("Options", "iItalFont", false);
-    ini.WriteInteger("Options", "iFontSize", 14);
+    EXPECT_TRUE(ini.WriteInteger("Options", "IndentSpacing", 3));
+    EXPECT_TRUE(ini.WriteBool("Options", "iWordWrap", false));
+    EXPECT_TRUE(ini.WriteBool("Options", "iLineNumbers", false));
+    EXPECT_TRUE(ini.WriteBool("Options", "iBoldFont", false));
+    EXPECT_TRUE(ini.WriteBool("Options", "iItalFont", false));
+    EXPECT_TRUE(ini.WriteInteger("Options", "iFontSize", 14));
     TTabSheet* page = form->IniMemo(makeFile("a.html"));
     TPlusMemo* memo = form->ActiveMemo();
     EXPECT_EQ(page->Memo(), memo);
@@ -176,12 +176,12 @@ TEST_F(MainFormTest, CheckCaptionComparesPathsExactly) {
 
 TEST_F(MainFormTest, SharedHighlighterColourChangeReachesOpenEditors) {
     TIniFile ini = settings();
-    ini.WriteString("Options", "iKeywordColor", "clred");
+    EXPECT_TRUE(ini.WriteString("Options", "iKeywordColor", "clred"));
     form->IniMemo(makeFile("a.html"));
     TPlusMemo* first = form->ActiveMemo();
     EXPECT_EQ(probe().HtmlHighlighter1()->HtmlKeyword.Foreground(), clRed);
 
-    ini.WriteString("Options", "iKeywordColor", "0x00FF0000");
+    EXPECT_TRUE(ini.WriteString("Options", "iKeywordColor", "0x00FF0000"));
     form->IniMemo(makeFile("b.html"));
     EXPECT_EQ(probe().HtmlHighlighter1()->HtmlKeyword.Foreground(), clBlue);
     // Scintilla colours are 0x00BBGGRR as well.
@@ -190,7 +190,7 @@ TEST_F(MainFormTest, SharedHighlighterColourChangeReachesOpenEditors) {
 }
 
 TEST_F(MainFormTest, UnreadableColourKeepsTheHighlightersColour) {
-    settings().WriteString("Options", "iCommentColor", "not a colour");
+    EXPECT_TRUE(settings().WriteString("Options", "iCommentColor", "not a colour"));
     const TColor before = probe().HtmlHighlighter1()->HtmlComment.Foreground();
     form->IniMemo(makeFile("a.html"));
     EXPECT_EQ(probe().HtmlHighlighter1()->HtmlComment.Foreground(), before);

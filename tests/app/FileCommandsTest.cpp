@@ -246,7 +246,7 @@ TEST_F(FileCommandsTest, OpenRefusesAFileThatIsAlreadyOpenAndOpensTheOthers) {
 }
 
 TEST_F(FileCommandsTest, ExitWithSavedTabsClosesWithoutQuestionsOrReopenList) {
-    settings().WriteBool("Options", "iReloadOpenDoc", true);
+    EXPECT_TRUE(settings().WriteBool("Options", "iReloadOpenDoc", true));
     openFile("one.html");
     form->show();
     form->FIleExit1Click();
@@ -259,7 +259,7 @@ TEST_F(FileCommandsTest, ExitWithSavedTabsClosesWithoutQuestionsOrReopenList) {
 }
 
 TEST_F(FileCommandsTest, CloseRequestRecordsOpenDocumentsWhileReloadingIsOn) {
-    settings().WriteBool("Options", "iReloadOpenDoc", true);
+    EXPECT_TRUE(settings().WriteBool("Options", "iReloadOpenDoc", true));
     openFile("one.html");
     openFile("two.html");
     newDocument("Untitled-3.html");

@@ -146,8 +146,8 @@ TEST_F(PreviewTest, WithoutADocumentNothingHappens) {
 }
 
 TEST_F(PreviewTest, UploadStartsTheProgramOfTheSettingsWithoutArguments) {
-    settings().WriteString(QStringLiteral("Options"), QStringLiteral("iFTP"),
-                           QStringLiteral("/opt/my ftp/upload"));
+    EXPECT_TRUE(settings().WriteString(QStringLiteral("Options"), QStringLiteral("iFTP"),
+                                       QStringLiteral("/opt/my ftp/upload")));
     form->FileFTP1Click();
     EXPECT_EQ(ui.startedPrograms, QList<QStringList>{{QStringLiteral("/opt/my ftp/upload")}});
 }
@@ -157,8 +157,8 @@ TEST_F(PreviewTest, UploadWithoutAProgramOrThatCannotStartIsTold) {
     EXPECT_TRUE(ui.startedPrograms.isEmpty());
     EXPECT_FALSE(form->StatusText().isEmpty());
 
-    settings().WriteString(QStringLiteral("Options"), QStringLiteral("iFTP"),
-                           QStringLiteral("/no/such/program"));
+    EXPECT_TRUE(settings().WriteString(QStringLiteral("Options"), QStringLiteral("iFTP"),
+                                       QStringLiteral("/no/such/program")));
     ui.programsStart = false;
     ui.answers.push_back(mbOK);
     form->FileFTP1Click();

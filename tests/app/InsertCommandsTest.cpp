@@ -36,7 +36,7 @@ TEST_F(InsertCommandsTest, MenuItemAndToolButtonShareTheCommandAndItsTagCase) {
     entryNamed("sInsertBold1")->trigger();
     EXPECT_EQ(memo->Lines.Text(), "<B>word</B>");
 
-    settings().WriteBool("Options", "iUpperCase", false);
+    EXPECT_TRUE(settings().WriteBool("Options", "iUpperCase", false));
     memo->SetSelStart(0);
     entryNamed("TBItalic")->trigger();
     EXPECT_EQ(memo->Lines.Text(), "<i></i><B>word</B>");
@@ -81,7 +81,7 @@ TEST_F(InsertCommandsTest, EveryNewDocumentEntryOpensItsOwnDocument) {
 }
 
 TEST_F(InsertCommandsTest, FrameSetFromItsMenuClosesNoFramesBeforeTheEndTag) {
-    settings().WriteBool("Options", "iUpperCase", false);
+    EXPECT_TRUE(settings().WriteBool("Options", "iUpperCase", false));
     TPlusMemo* memo = open("<html>\r\n</html>");
     memo->SetSelStart(8);
     entryNamed("sInsertFrameV2Left")->trigger();

@@ -22,7 +22,7 @@ class JournalTest : public MainFormTest {
 protected:
     void SetUp() override {
         MainFormTest::SetUp();
-        settings().WriteBool("Options", "iIntroNoShow", true);
+        EXPECT_TRUE(settings().WriteBool("Options", "iIntroNoShow", true));
     }
 
     QString session() const { return dir.filePath(QStringLiteral("state/session")); }

@@ -31,7 +31,7 @@ protected:
         makeFile("Libraries/php4.phpfuncAG.kvn", "[abs]\r\nST=abs($num\r\nET=);\r\n");
         makeFile("Libraries/php4.phpfuncHL.kvn", "; no entries here\r\nST=x\r\n");
         makeFile("Libraries/css.kvn", "[color\t<color>\tinitial]\r\nST=color: ;\r\nET=ignored\r\n");
-        settings().WriteBool("Options", "iIntroNoShow", true);
+        EXPECT_TRUE(settings().WriteBool("Options", "iIntroNoShow", true));
         form->FormShow({"kestrovan"});
         QApplication::setActiveWindow(form.get());
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
@@ -121,7 +121,7 @@ TEST_F(LibrariesTest, HtmlEntryPairsWithTheCaretBetweenOrWrapsTheSelection) {
     EXPECT_EQ(memo->Lines.Text(), "one<B></B> <B>WORD</B>");
     EXPECT_EQ(QApplication::focusWidget(), LibraryHTML()->List) << "upper case keeps it";
 
-    settings().WriteBool("Options", "iUpperCase", false);
+    EXPECT_TRUE(settings().WriteBool("Options", "iUpperCase", false));
     memo->SetSelStart(0);
     memo->SetSelLength(3);
     doubleClick(LibraryHTML()->List, 0);
@@ -261,7 +261,7 @@ TEST_F(LibrariesTest, FontsPaletteFillsItsListsAndInsertsAPick) {
     EXPECT_EQ(palette->ListBoxFonts->count(), ui.fonts.size());
 
     memo->SelectAll();
-    settings().WriteBool("Options", "iUpperCase", false);
+    EXPECT_TRUE(settings().WriteBool("Options", "iUpperCase", false));
     palette->SpeedButton2->click();
     EXPECT_EQ(memo->Lines.Text(), "<font face=\"\" size=\"\" color=\"\">Hello</font>");
     memo->Lines.SetText("<p>");

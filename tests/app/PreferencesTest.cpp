@@ -145,9 +145,9 @@ TEST_F(PreferencesTest, MenuItemAndBothToolButtonsShowTheDialog) {
 }
 
 TEST_F(PreferencesTest, ControlsAreLoadedOnceAtStartAndKeepTheirStateAcrossShowings) {
-    settings().WriteBool(QStringLiteral("Options"), QStringLiteral("iOpera"), false);
-    settings().WriteFloat(QStringLiteral("Options"), QStringLiteral("PrMargLeft"),
-                          0.699999988079071);
+    EXPECT_TRUE(settings().WriteBool(QStringLiteral("Options"), QStringLiteral("iOpera"), false));
+    EXPECT_TRUE(settings().WriteFloat(QStringLiteral("Options"), QStringLiteral("PrMargLeft"),
+                                      0.699999988079071));
     // The dialog was built before these keys were written: it does not read them again.
     showPrefs([](TPrefDialog& d) {
         EXPECT_TRUE(d.CBOpera->isChecked());

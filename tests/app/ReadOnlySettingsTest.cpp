@@ -14,9 +14,9 @@ TEST_F(MainFormTest, RefusedSettingsWritesAreToldAndNothingElseIsLost) {
     testsupport::writeBytes(one, "one\r\n");
     testsupport::writeBytes(two, "two\r\n");
     TIniFile ini = settings();
-    ini.WriteBool("Options", "iReloadOpenDoc", true);
-    ini.WriteString("SaveOpen", "one.html", one);
-    ini.WriteString("SaveOpen", "two.html", two);
+    EXPECT_TRUE(ini.WriteBool("Options", "iReloadOpenDoc", true));
+    EXPECT_TRUE(ini.WriteString("SaveOpen", "one.html", one));
+    EXPECT_TRUE(ini.WriteString("SaveOpen", "two.html", two));
     const QString unableToWrite = QStringLiteral("Unable to write to ") + form->SettingsPath();
     // A settings file that is itself writable would be written in place.
     const testsupport::Unwritable lockedFile(form->SettingsPath());

@@ -26,12 +26,12 @@ protected:
 
 TEST_F(StartAndExitTest, RecordedDocumentsReopenInTheirOrderThenTheArgument) {
     TIniFile ini = settings();
-    ini.WriteBool("Options", "iReloadOpenDoc", true);
+    EXPECT_TRUE(ini.WriteBool("Options", "iReloadOpenDoc", true));
     const QString three = makeFile("c/three.html");
     const QString one = makeFile("a/one.html");
-    ini.WriteString("SaveOpen", "three.html", three);
-    ini.WriteString("SaveOpen", "gone.html", dir.filePath("gone.html"));
-    ini.WriteString("SaveOpen", "one.html", one);
+    EXPECT_TRUE(ini.WriteString("SaveOpen", "three.html", three));
+    EXPECT_TRUE(ini.WriteString("SaveOpen", "gone.html", dir.filePath("gone.html")));
+    EXPECT_TRUE(ini.WriteString("SaveOpen", "one.html", one));
     const QString argument = makeFile("arg.html");
 
     form->FormShow({"kestrovan", argument});
@@ -47,7 +47,7 @@ TEST_F(StartAndExitTest, RecordedDocumentsReopenInTheirOrderThenTheArgument) {
 }
 
 TEST_F(StartAndExitTest, ClosingAndStartingAgainReopensInReverseTabOrder) {
-    settings().WriteBool("Options", "iReloadOpenDoc", true);
+    EXPECT_TRUE(settings().WriteBool("Options", "iReloadOpenDoc", true));
     const QString paths[] = {makeFile("one.html"), makeFile("two.html"), makeFile("three.html")};
     for (const QString& path : paths)
         form->IniMemo(path);
@@ -63,7 +63,7 @@ TEST_F(StartAndExitTest, ClosingAndStartingAgainReopensInReverseTabOrder) {
 }
 
 TEST_F(StartAndExitTest, WithoutReloadingNothingReopensAndTheStartDialogShows) {
-    settings().WriteString("SaveOpen", "one.html", makeFile("one.html"));
+    EXPECT_TRUE(settings().WriteString("SaveOpen", "one.html", makeFile("one.html")));
     ui.dialogs.push_back([](QDialog&) { return int(QDialog::Rejected); });
     form->FormShow({"kestrovan"});
     EXPECT_EQ(form->PageCount(), 0);
@@ -71,17 +71,17 @@ TEST_F(StartAndExitTest, WithoutReloadingNothingReopensAndTheStartDialogShows) {
 }
 
 TEST_F(StartAndExitTest, StartDialogCanBeSwitchedOff) {
-    settings().WriteBool("Options", "iIntroNoShow", true);
+    EXPECT_TRUE(settings().WriteBool("Options", "iIntroNoShow", true));
     form->FormShow({"kestrovan"});
     expectNoStartDialog();
 }
 
 TEST_F(StartAndExitTest, PlacementAndCaptionSurviveARestart) {
     TIniFile ini = settings();
-    ini.WriteInteger("Form", "Top", 0x20);
-    ini.WriteString("Form", "Left", "0x30");
-    ini.WriteString("Form", "Caption", "My Pages");
-    ini.WriteBool("Options", "iIntroNoShow", true);
+    EXPECT_TRUE(ini.WriteInteger("Form", "Top", 0x20));
+    EXPECT_TRUE(ini.WriteString("Form", "Left", "0x30"));
+    EXPECT_TRUE(ini.WriteString("Form", "Caption", "My Pages"));
+    EXPECT_TRUE(ini.WriteBool("Options", "iIntroNoShow", true));
     form->FormShow({"kestrovan"});
     EXPECT_EQ(form->pos(), QPoint(0x30, 0x20));
     EXPECT_EQ(form->windowTitle(), "My Pages");
@@ -115,7 +115,7 @@ class StartWithBadArgument : public StartAndExitTest,
 
 // Started on something that is no file to open, the window says why, as File > Open would.
 TEST_P(StartWithBadArgument, TellsWhatIsWrongAndOpensNoTab) {
-    settings().WriteBool("Options", "iIntroNoShow", true);
+    EXPECT_TRUE(settings().WriteBool("Options", "iIntroNoShow", true));
     const QString argument = GetParam().make(dir);
     ASSERT_FALSE(argument.isEmpty());
     form->FormShow({"kestrovan", argument});
@@ -153,9 +153,9 @@ TEST_F(StartAndExitTest, AnArgumentAlreadyReopenedIsNotOpenedTwice) {
     const QString page = makeFile("page.html");
     const QString other = makeFile("other.html");
     TIniFile ini = settings();
-    ini.WriteBool("Options", "iReloadOpenDoc", true);
-    ini.WriteString("SaveOpen", "page.html", page);
-    ini.WriteString("SaveOpen", "other.html", other);
+    EXPECT_TRUE(ini.WriteBool("Options", "iReloadOpenDoc", true));
+    EXPECT_TRUE(ini.WriteString("SaveOpen", "page.html", page));
+    EXPECT_TRUE(ini.WriteString("SaveOpen", "other.html", other));
     form->FormShow({"kestrovan", page});
     ASSERT_EQ(form->PageCount(), 2);
     EXPECT_EQ(form->ActivePath(), page);
@@ -166,10 +166,10 @@ TEST_F(StartAndExitTest, AnArgumentAlreadyReopenedIsNotOpenedTwice) {
 // they are until the user moves the window or picks a size.
 TEST_F(StartAndExitTest, HandEditedPlacementAndFontSizeStayUsableAndStored) {
     TIniFile ini = settings();
-    ini.WriteBool("Options", "iIntroNoShow", true);
-    ini.WriteInteger("Form", "Left", -99999);
-    ini.WriteInteger("Form", "Top", -99999);
-    ini.WriteInteger("Options", "iFontSize", 10000);
+    EXPECT_TRUE(ini.WriteBool("Options", "iIntroNoShow", true));
+    EXPECT_TRUE(ini.WriteInteger("Form", "Left", -99999));
+    EXPECT_TRUE(ini.WriteInteger("Form", "Top", -99999));
+    EXPECT_TRUE(ini.WriteInteger("Options", "iFontSize", 10000));
     form->FormShow({"kestrovan", makeFile("page.html")});
 
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();

@@ -79,8 +79,9 @@ class SynchroPlace : public SynchroTest, public ::testing::WithParamInterface<Pl
 
 TEST_P(SynchroPlace, CtrlDFromTheEditorShowsThePaneWhereTheSettingSaysAndHidesItAgain) {
     const PlaceCase& c = GetParam();
-    if (c.setting)
-        settings().WriteString("Options", "iSynchroTop", c.setting);
+    if (c.setting) {
+        EXPECT_TRUE(settings().WriteString("Options", "iSynchroTop", c.setting));
+    }
     TPlusMemo* memo = openFocused("<p>Hello</p>\r\n");
 
     pressCtrl(Qt::Key_D);

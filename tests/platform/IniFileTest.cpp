@@ -174,7 +174,8 @@ TEST_F(IniFileTest, ASnapshotReadsTheFileAsItWasWhenTaken) {
     const TIniFile missing = TIniFile::Snapshot(path());
     writeBytes(path(), "[Options]\r\niOpera=1\r\n");
     TIniFile snapshot = TIniFile::Snapshot(path());
-    TIniFile(path()).WriteBool(QStringLiteral("Options"), QStringLiteral("iOpera"), false);
+    EXPECT_TRUE(
+        TIniFile(path()).WriteBool(QStringLiteral("Options"), QStringLiteral("iOpera"), false));
     EXPECT_TRUE(snapshot.ReadBool(QStringLiteral("Options"), QStringLiteral("iOpera"), false));
     EXPECT_EQ(missing.ReadString(QStringLiteral("Options"), QStringLiteral("iOpera"), "none"),
               "none");
@@ -205,7 +206,7 @@ TEST_F(IniFileTest, ListsAreReturnedWholeInFileOrder) {
 TEST_F(IniFileTest, LongValuesAreReadWhole) {
     const QString value(5000, u'x');
     TIniFile ini(path());
-    ini.WriteString("Form", "Caption", value);
+    EXPECT_TRUE(ini.WriteString("Form", "Caption", value));
     EXPECT_EQ(ini.ReadString("Form", "Caption", ""), value);
 }
 
@@ -250,80 +251,89 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         WriteCase{"FirstWriteCreatesTheFile", std::nullopt,
                   [](TIniFile& ini) {
-                      ini.WriteInteger("Form", "Top", 100);
-                      ini.WriteBool("Form", "InitMax", false);
-                      ini.WriteFloat("Options", "PrMargLeft", 0.75);
+                      EXPECT_TRUE(ini.WriteInteger("Form", "Top", 100));
+                      EXPECT_TRUE(ini.WriteBool("Form", "InitMax", false));
+                      EXPECT_TRUE(ini.WriteFloat("Options", "PrMargLeft", 0.75));
                   },
                   "[Form]\r\nTop=100\r\nInitMax=0\r\n\r\n[Options]\r\nPrMargLeft=0.75\r\n"},
         WriteCase{"ReplacesInPlaceKeepingOrderAndComments", kSample,
-                  [](TIniFile& ini) { ini.WriteInteger("FORM", " top ", -5); },
+                  [](TIniFile& ini) { EXPECT_TRUE(ini.WriteInteger("FORM", " top ", -5)); },
                   "; my settings\r\n[Form]\r\nTop=-5\r\n; between\r\nLeft=2\r\n\r\n"
                   "[Options]\r\niUpperCase=1\r\n"},
         WriteCase{"AddsAKeyAfterTheLastKeyOfItsSection", kSample,
-                  [](TIniFile& ini) { ini.WriteString("Form", "Caption", "a=b"); },
+                  [](TIniFile& ini) { EXPECT_TRUE(ini.WriteString("Form", "Caption", "a=b")); },
                   "; my settings\r\n[Form]\r\nTop=1\r\n; between\r\nLeft=2\r\nCaption=a=b\r\n"
                   "\r\n[Options]\r\niUpperCase=1\r\n"},
         WriteCase{"AddsANewSectionAtTheEnd", kSample,
-                  [](TIniFile& ini) { ini.WriteString("SaveOpen", "index.html", "/w/index.html"); },
+                  [](TIniFile& ini) {
+                      EXPECT_TRUE(ini.WriteString("SaveOpen", "index.html", "/w/index.html"));
+                  },
                   kSample + "\r\n[SaveOpen]\r\nindex.html=/w/index.html\r\n"},
         WriteCase{"KeyMatchingIgnoresCase", "[SaveOpen]\r\nindex.html=/a/index.html\r\n",
-                  [](TIniFile& ini) { ini.WriteString("SaveOpen", "Index.html", "/b/Index.html"); },
+                  [](TIniFile& ini) {
+                      EXPECT_TRUE(ini.WriteString("SaveOpen", "Index.html", "/b/Index.html"));
+                  },
                   "[SaveOpen]\r\nindex.html=/b/Index.html\r\n"},
         WriteCase{"AddsIntoAnEmptySection", "[Empty]\r\n[Next]\r\n",
-                  [](TIniFile& ini) { ini.WriteString("empty", "k", "v"); },
+                  [](TIniFile& ini) { EXPECT_TRUE(ini.WriteString("empty", "k", "v")); },
                   "[Empty]\r\nk=v\r\n[Next]\r\n"},
         WriteCase{"DeleteKeyRemovesItsLine", kSample,
-                  [](TIniFile& ini) { ini.DeleteKey("form", "LEFT"); },
+                  [](TIniFile& ini) { EXPECT_TRUE(ini.DeleteKey("form", "LEFT")); },
                   "; my settings\r\n[Form]\r\nTop=1\r\n; between\r\n\r\n"
                   "[Options]\r\niUpperCase=1\r\n"},
         WriteCase{"DeleteOfAMissingKeyChangesNothing", "[A]\nx=1",
                   [](TIniFile& ini) {
-                      ini.DeleteKey("A", "y");
-                      ini.DeleteKey("B", "x");
+                      EXPECT_TRUE(ini.DeleteKey("A", "y"));
+                      EXPECT_TRUE(ini.DeleteKey("B", "x"));
                   },
                   "[A]\nx=1"},
         WriteCase{"KeepsTheFilesLineBreaks", "[A]\nx=1\n",
-                  [](TIniFile& ini) { ini.WriteString("A", "y", "2"); }, "[A]\nx=1\ny=2\n"},
-        WriteCase{"KeepsAnEightBitFileEightBit", "[A]\r\nname=caf\xE9\r\n",
-                  [](TIniFile& ini) { ini.WriteString("A", "more", "\xC3\xA9t\xC3\xA9"); },
-                  "[A]\r\nname=caf\xE9\r\nmore=\xE9t\xE9\r\n"},
+                  [](TIniFile& ini) { EXPECT_TRUE(ini.WriteString("A", "y", "2")); },
+                  "[A]\nx=1\ny=2\n"},
+        WriteCase{
+            "KeepsAnEightBitFileEightBit", "[A]\r\nname=caf\xE9\r\n",
+            [](TIniFile& ini) { EXPECT_TRUE(ini.WriteString("A", "more", "\xC3\xA9t\xC3\xA9")); },
+            "[A]\r\nname=caf\xE9\r\nmore=\xE9t\xE9\r\n"},
         WriteCase{"KeepsAUtf8FileUtf8", "[A]\r\nname=caf\xC3\xA9\r\n",
-                  [](TIniFile& ini) { ini.WriteString("A", "more", "\xC3\xA9"); },
+                  [](TIniFile& ini) { EXPECT_TRUE(ini.WriteString("A", "more", "\xC3\xA9")); },
                   "[A]\r\nname=caf\xC3\xA9\r\nmore=\xC3\xA9\r\n"},
-        WriteCase{"MovesToUtf8RatherThanLosingCharacters", "[A]\r\nname=caf\xE9\r\n",
-                  [](TIniFile& ini) { ini.WriteString("A", "path", "/home/\xD0\x96"); },
-                  "[A]\r\nname=caf\xC3\xA9\r\npath=/home/\xD0\x96\r\n"},
+        WriteCase{
+            "MovesToUtf8RatherThanLosingCharacters", "[A]\r\nname=caf\xE9\r\n",
+            [](TIniFile& ini) { EXPECT_TRUE(ini.WriteString("A", "path", "/home/\xD0\x96")); },
+            "[A]\r\nname=caf\xC3\xA9\r\npath=/home/\xD0\x96\r\n"},
         WriteCase{"KeepsEachLinesOwnBreak", "[A]\r\nx=1\ny=2\rz=3\r\n",
                   [](TIniFile& ini) {
-                      ini.WriteString("A", "y", "4");
-                      ini.WriteString("A", "w", "5");
+                      EXPECT_TRUE(ini.WriteString("A", "y", "4"));
+                      EXPECT_TRUE(ini.WriteString("A", "w", "5"));
                   },
                   "[A]\r\nx=1\ny=4\rz=3\r\nw=5\r\n"},
         WriteCase{"AddsAfterALastLineWithoutABreak", "[A]\nx=1",
-                  [](TIniFile& ini) { ini.WriteString("A", "y", "2"); }, "[A]\nx=1\ny=2\n"},
+                  [](TIniFile& ini) { EXPECT_TRUE(ini.WriteString("A", "y", "2")); },
+                  "[A]\nx=1\ny=2\n"},
         WriteCase{"ReplacesALastLineWithoutABreak", "[A]\nx=1",
-                  [](TIniFile& ini) { ini.WriteString("A", "x", "2"); }, "[A]\nx=2"},
+                  [](TIniFile& ini) { EXPECT_TRUE(ini.WriteString("A", "x", "2")); }, "[A]\nx=2"},
         WriteCase{"AddsASectionAfterALastLineWithoutABreak", "[A]\nx=1",
-                  [](TIniFile& ini) { ini.WriteString("B", "y", "2"); }, "[A]\nx=1\n\n[B]\ny=2\n"},
+                  [](TIniFile& ini) { EXPECT_TRUE(ini.WriteString("B", "y", "2")); },
+                  "[A]\nx=1\n\n[B]\ny=2\n"},
         WriteCase{"DeletesTheLastLineWithoutABreak", "[A]\r\nx=1\r\ny=2",
-                  [](TIniFile& ini) { ini.DeleteKey("A", "y"); }, "[A]\r\nx=1\r\n"},
+                  [](TIniFile& ini) { EXPECT_TRUE(ini.DeleteKey("A", "y")); }, "[A]\r\nx=1\r\n"},
         WriteCase{"KeepsTheByteOrderMark", "\xEF\xBB\xBF[A]\r\nx=1\r\n",
-                  [](TIniFile& ini) { ini.WriteString("a", "X", "\xC3\xA9"); },
+                  [](TIniFile& ini) { EXPECT_TRUE(ini.WriteString("a", "X", "\xC3\xA9")); },
                   "\xEF\xBB\xBF[A]\r\nx=\xC3\xA9\r\n"},
         WriteCase{"MovingToUtf8KeepsEachLinesOwnBreak", "[A]\nname=caf\xE9\r\n",
-                  [](TIniFile& ini) { ini.WriteString("A", "k", "\xD0\x96"); },
+                  [](TIniFile& ini) { EXPECT_TRUE(ini.WriteString("A", "k", "\xD0\x96")); },
                   "[A]\nname=caf\xC3\xA9\r\nk=\xD0\x96\n"},
         WriteCase{"AValueNeverBreaksTheLine", std::nullopt,
-                  [](TIniFile& ini) { ini.WriteString("A", "k", "one\ntwo\r\n[B]"); },
+                  [](TIniFile& ini) { EXPECT_TRUE(ini.WriteString("A", "k", "one\ntwo\r\n[B]")); },
                   "[A]\r\nk=one two  [B]\r\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(IniFileTest, ValuesRoundTripThroughTheirEncodings) {
     TIniFile ini(path());
-    ini.WriteBool("Options", "iIe", true);
-    ini.WriteInteger("Form", "Top", -20);
-    ini.WriteFloat("Options", "LnSpacing", -1);
-    ini.WriteString("Options", "iFTP", QString::fromUtf8("/opt/\xE2\x82\xAC ftp"));
+    EXPECT_TRUE(ini.WriteBool("Options", "iIe", true));
+    EXPECT_TRUE(ini.WriteInteger("Form", "Top", -20));
+    EXPECT_TRUE(ini.WriteFloat("Options", "LnSpacing", -1));
+    EXPECT_TRUE(ini.WriteString("Options", "iFTP", QString::fromUtf8("/opt/\xE2\x82\xAC ftp")));
     const TIniFile reader(path());
     EXPECT_TRUE(reader.ReadBool("Options", "iIe", false));
     EXPECT_EQ(reader.ReadInteger("Form", "Top", 0), -20);
@@ -343,14 +353,19 @@ TEST_F(IniFileTest, RefusedWriteFailsWithUnableToWriteAndTellsTheReporterOnce) {
     QStringList told;
     IoFailureScope::SetReporter([&told](const QString& text) { told << text; });
     EXPECT_EQ(ini.DeleteKey("Form", "Top").message(), message); // outside a scope: at once
+    // A caller that hands on a refusal the file has told already does not tell it again.
+    IoFailureScope::Tell(ini.DeleteKey("Form", "Top"));
+    EXPECT_EQ(told.size(), 2);
     {
         IoFailureScope scope;
-        (void)ini.WriteInteger("Form", "Left", 1);
-        (void)ini.WriteBool("Form", "InitMax", true);
-        EXPECT_EQ(told.size(), 1); // inside: when the scope ends, once
+        IoFailureScope::Tell(ini.WriteInteger("Form", "Left", 1));
+        IoFailureScope::Tell(ini.WriteBool("Form", "InitMax", true));
+        EXPECT_EQ(told.size(), 2); // inside: when the scope ends, once
     }
+    // A failure nobody has told yet is told by the hand-on.
+    IoFailureScope::Tell(IoResult::Failure(QStringLiteral("Cannot read x")));
     IoFailureScope::SetReporter({});
-    EXPECT_EQ(told, QStringList({message, message}));
+    EXPECT_EQ(told, QStringList({message, message, message, "Cannot read x"}));
     EXPECT_TRUE(TIniFile(path()).WriteString("Form", "Top", "1"));
     EXPECT_EQ(readBytes(path("file")), "x");
 }

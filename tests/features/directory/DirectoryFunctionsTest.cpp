@@ -96,9 +96,9 @@ TEST(Assignments, TheFolderIsTheLineAfterItsName) {
 TEST(Assignments, TheListsStayInStepForAKeyWithoutAFolder) {
     QTemporaryDir dir;
     TIniFile ini(dir.filePath("kestrovan.INI"));
-    ini.WriteString(kAssignmentSection, "site", "/srv/site");
-    ini.WriteString(kAssignmentSection, "empty", "");
-    ini.WriteString(kAssignmentSection, "docs", "/srv/docs");
+    EXPECT_TRUE(ini.WriteString(kAssignmentSection, "site", "/srv/site"));
+    EXPECT_TRUE(ini.WriteString(kAssignmentSection, "empty", ""));
+    EXPECT_TRUE(ini.WriteString(kAssignmentSection, "docs", "/srv/docs"));
     const AssignmentLists lists = readAssignments(ini);
     EXPECT_EQ(lists.names, (QStringList{"site", "empty", "docs"}));
     EXPECT_EQ(lists.lines, (QStringList{"site=/srv/site", "empty=", "docs=/srv/docs"}));

@@ -66,8 +66,8 @@ public:
         return memo;
     }
     void setUpperCase(bool upper) {
-        TIniFile(SettingsPath())
-            .WriteBool(QStringLiteral("Options"), QStringLiteral("iUpperCase"), upper);
+        EXPECT_TRUE(TIniFile(SettingsPath())
+                        .WriteBool(QStringLiteral("Options"), QStringLiteral("iUpperCase"), upper));
     }
     void writeData(const QString& relative, const QByteArray& bytes) {
         QDir(exeDir_.path()).mkpath(QFileInfo(relative).path());

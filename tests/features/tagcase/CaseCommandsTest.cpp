@@ -3,6 +3,8 @@
 #include "platform/DocumentHost.h"
 #include "platform/PlusMemo.h"
 
+#include <QStringList>
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -11,20 +13,29 @@ using tagcase::CaseCommand;
 
 namespace {
 
-// The active document only; nothing else is asked of the host by these commands.
+// The active document only; anything else the commands ask of the host is recorded.
 class MemoHost final : public DocumentHost {
 public:
     explicit MemoHost(TPlusMemo* memo) : memo_(memo) {}
-    TPlusMemo* ActiveMemo() override { return memo_; }
+    TPlusMemo* ActiveMemo() override {
+        ++memoAsked;
+        return memo_;
+    }
     QString ActiveCaption() const override { return {}; }
     QString ActivePath() const override { return {}; }
-    bool OpenDocument(const QString&, const QString&) override { return false; }
+    bool OpenDocument(const QString& path, const QString&) override {
+        others << QStringLiteral("open ") + path;
+        return false;
+    }
     int DocumentCount() const override { return memo_ ? 1 : 0; }
-    void SetStatusText(const QString&) override {}
+    void SetStatusText(const QString& text) override { others << QStringLiteral("status ") + text; }
     QString SettingsPath() const override { return {}; }
     QString ExeDir() const override { return {}; }
     Ui& ui() override { throw std::logic_error("the case commands ask the user nothing"); }
     QWidget* Window() override { return nullptr; }
+
+    int memoAsked = 0;
+    QStringList others;
 
 private:
     TPlusMemo* memo_;
@@ -99,11 +110,15 @@ TEST(CaseCommands, NothingToConvertLeavesTheDocumentUntouched) {
 }
 
 TEST(CaseCommands, DoNothingWithoutADocument) {
-    MemoHost host(nullptr);
     for (const CaseCommand command :
          {CaseCommand::TagsUpper, CaseCommand::TagsLower, CaseCommand::AllUpper,
-          CaseCommand::AllLower, CaseCommand::SelectUpper, CaseCommand::SelectLower})
+          CaseCommand::AllLower, CaseCommand::SelectUpper, CaseCommand::SelectLower}) {
+        SCOPED_TRACE(int(command));
+        MemoHost host(nullptr);
         EXPECT_NO_THROW(tagcase::run(host, command)); // asking the user would throw
+        EXPECT_GT(host.memoAsked, 0) << "the command did not look for a document";
+        EXPECT_TRUE(host.others.isEmpty()) << host.others.join(u'|').toStdString();
+    }
 }
 
 } // namespace
