@@ -9,6 +9,7 @@
 #include "platform/PlusMemo.h"
 #include "platform/TextFile.h"
 #include "platform/Ui.h"
+#include "settings/Locations.h"
 #include "settings/Settings.h"
 
 #include <QAction>
@@ -287,7 +288,7 @@ bool TMainForm::ClosePage(TTabSheet* page) {
     if (!SaveMemo(GetPageMemo(page)))
         return false;
     const QString preview =
-        QDir(QFileInfo(page->Hint()).absolutePath()).filePath(documents::kPreviewFileName);
+        QDir(QFileInfo(page->Hint()).absolutePath()).filePath(settings::kPreviewFileName);
     if (!page->Hint().isEmpty() && QFile::exists(preview))
         QFile::remove(preview);
     if (journal_)

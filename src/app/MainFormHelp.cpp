@@ -2,8 +2,8 @@
 #include "app/MainForm.h"
 
 #include "dialogs/AboutInfo.h"
-#include "dialogs/HelpFile.h"
 #include "platform/Ui.h"
+#include "settings/Locations.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ void openWebPage(DocumentHost& host, const QString& url) {
 // The path is formed anew (not the one told about at start), so help works before the first show.
 void TMainForm::showHelpFileTopic(const QString& topic) {
     ui_.ShowHelpTopic(helpOwner(*this),
-                      dialogs::helpFilePath(*this) + QStringLiteral("::/") + topic);
+                      settings::helpFilePath(*this) + QStringLiteral("::/") + topic);
 }
 
 void TMainForm::HelpContentsClick() {

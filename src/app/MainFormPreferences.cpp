@@ -7,6 +7,7 @@
 #include "platform/PlusMemo.h"
 #include "preferences/PrefDialog.h"
 #include "preferences/SyntaxColors.h"
+#include "preview/Printing.h"
 
 #include <QTabWidget>
 
@@ -21,6 +22,9 @@ TPrefDialog* TMainForm::makePrefDialog(const TIniFile& settings) {
     };
     links.enableUpload = [this](bool enabled) { enableBySetting(app::Cmd::FileUpload, enabled); };
     links.refreshDocuments = [this] { refreshDocumentColors(); };
+    links.printActiveDocument = [this](const settings::PrintLayout& layout) {
+        preview::printActiveDocument(*this, layout, preview::PrintScope::Document);
+    };
     return new TPrefDialog(*this, *HtmlHighlighter1, *PhpHighlighter1, std::move(links), settings,
                            this);
 }

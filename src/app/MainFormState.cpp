@@ -4,13 +4,13 @@
 #include "app/SingleInstance.h"
 #include "app/TabSheet.h"
 #include "app/WindowPlacement.h"
-#include "dialogs/HelpFile.h"
 #include "dialogs/StartKestro.h"
 #include "documents/FileDialogs.h"
 #include "platform/IniFile.h"
 #include "platform/IoResult.h"
 #include "platform/TextFile.h"
 #include "platform/Ui.h"
+#include "settings/Locations.h"
 #include "settings/Settings.h"
 #include "settings/SettingsLocation.h"
 
@@ -28,7 +28,7 @@
 
 void TMainForm::FormShow(const QStringList& arguments) {
     const IoFailureScope failures;
-    helpFilePath = dialogs::checkedHelpFilePath(*this, this);
+    helpFilePath = settings::checkedHelpFilePath(*this, this);
 
     // One reading serves every key below; the reopened documents' keys are deleted from the file.
     TIniFile ini = TIniFile::Snapshot(settingsPath_);
@@ -167,7 +167,7 @@ void TMainForm::FormClose() {
     IoFailureScope::Tell(settings::kFormInitMax.write(ini, isMaximized()));
     // On this platform the root of the executable's drive is the current folder.
     for (const QString& folder : {exeDir_, QDir::currentPath()}) {
-        const QString preview = QDir(folder).filePath(documents::kPreviewFileName);
+        const QString preview = QDir(folder).filePath(settings::kPreviewFileName);
         if (QFile::exists(preview))
             QFile::remove(preview);
     }

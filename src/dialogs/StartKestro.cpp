@@ -1,6 +1,6 @@
 #include "dialogs/StartKestro.h"
 
-#include "dialogs/HelpFile.h"
+#include "settings/Locations.h"
 
 #include "dialogs/AboutInfo.h"
 #include "platform/DocumentHost.h"
@@ -115,11 +115,11 @@ void TStartKestro::FormShow() {
         choice->setChecked(false);
         choice->setAutoExclusive(true);
     }
-    dialogs::checkedHelpFilePath(host_, this);
+    settings::checkedHelpFilePath(host_, this);
 }
 
 QString TStartKestro::HelpFilePath() const {
-    return dialogs::helpFilePath(host_);
+    return settings::helpFilePath(host_);
 }
 
 void TStartKestro::BtnOKClick() {

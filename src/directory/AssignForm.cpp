@@ -1,10 +1,10 @@
 #include "directory/AssignForm.h"
 
-#include "dialogs/HelpFile.h"
 #include "directory/Assignments.h"
 #include "platform/DocumentHost.h"
 #include "platform/IniFile.h"
 #include "platform/Ui.h"
+#include "settings/Locations.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -86,7 +86,7 @@ void TAssignForm::showEvent(QShowEvent* event) {
 }
 
 void TAssignForm::FormShow() {
-    helpFilePath = dialogs::checkedHelpFilePath(host_, this);
+    helpFilePath = settings::checkedHelpFilePath(host_, this);
     QStringList names;
     TIniFile(host_.SettingsPath()).ReadSection(directory::kAssignmentSection, names);
     ListBoxNames->clear();

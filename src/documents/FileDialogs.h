@@ -15,7 +15,4 @@ bool isUntitled(const QString& caption);
 // extension has no entry of its own.
 int saveFilterIndexFor(const QString& caption, int lastIndex);
 
-// The page written for browser previews, beside the document.
-inline const QString kPreviewFileName = QStringLiteral("kestro77564536.html");
-
 } // namespace documents

@@ -39,18 +39,21 @@ bool upperCaseMode(const DocumentHost& host) {
     return settings::kUpperCase.read(TIniFile(host.SettingsPath()));
 }
 
+void applyEdit(TPlusMemo& memo, const TagEdit& edit) {
+    const int start = memo.SelStart();
+    memo.SetSelText(edit.text);
+    if (edit.caret)
+        memo.SetSelStart(start + *edit.caret);
+    if (edit.focus)
+        memo.SetFocus();
+}
+
 void run(DocumentHost& host, TagCommand command) {
     TPlusMemo* memo = host.ActiveMemo();
     if (!memo)
         return;
     const bool upper = honoursTagCase(command) && upperCaseMode(host);
-    const TagEdit edit = tagEdit(command, memo->SelText(), upper);
-    const int start = memo->SelStart();
-    memo->SetSelText(edit.text);
-    if (edit.caret)
-        memo->SetSelStart(start + *edit.caret);
-    if (edit.focus)
-        memo->SetFocus();
+    applyEdit(*memo, tagEdit(command, memo->SelText(), upper));
 }
 
 void newDocument(DocumentHost& host, const NewDocumentItem& item) {

@@ -9,6 +9,7 @@
 #include <functional>
 
 class DocumentHost;
+class TPlusMemo;
 
 namespace insertion {
 
@@ -18,6 +19,10 @@ using TagConversion = std::function<QString(const QString&)>;
 
 // The Options/iUpperCase setting, read afresh (default true).
 bool upperCaseMode(const DocumentHost& host);
+
+// Puts an edit into the editor: its text in place of the selection, then the caret and focus it
+// asks for.
+void applyEdit(TPlusMemo& memo, const TagEdit& edit);
 
 // Applies a tag command to the active document; nothing without one.
 void run(DocumentHost& host, TagCommand command);

@@ -147,6 +147,16 @@ QString text(const char* latin1) {
 
 } // namespace
 
+TagEdit pairOrWrap(const QString& open, const QString& close, const QString& selected,
+                   bool upperCase) {
+    const auto cased = [upperCase](const QString& text) {
+        return upperCase ? upperAscii(text) : text;
+    };
+    if (selected.isEmpty())
+        return {cased(open + close), int(open.size()), true};
+    return {cased(open + selected + close), std::nullopt, false};
+}
+
 InsertMode insertMode(TagCommand command) {
     return entryOf(command).mode;
 }
@@ -172,12 +182,9 @@ TagEdit tagEdit(TagCommand command, const QString& selected, bool upperCase) {
     case InsertMode::Pair:
         return {cased(open + close), int(open.size()), true};
     case InsertMode::PairOrWrap:
-        if (selected.isEmpty()) {
-            if (s.openWhenEmpty)
-                open = text(s.openWhenEmpty);
-            return {cased(open + close), int(open.size()), true};
-        }
-        return {cased(open + selected + close), std::nullopt, false};
+        if (selected.isEmpty() && s.openWhenEmpty)
+            open = text(s.openWhenEmpty);
+        return pairOrWrap(open, close, selected, upperWhole);
     case InsertMode::PlainInsert:
         break;
     }

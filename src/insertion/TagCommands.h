@@ -86,6 +86,12 @@ struct TagEdit {
     bool focus = false;
 };
 
+// Opening + closing text with the caret between them when nothing is selected (focus to the
+// editor), opening + selection + closing otherwise (caret and focus left alone); upper-cased as a
+// whole in upper-case mode. Tag commands, library entries and the HTML 3.2 font set insert so.
+TagEdit pairOrWrap(const QString& open, const QString& close, const QString& selected,
+                   bool upperCase);
+
 InsertMode insertMode(TagCommand command);
 // False for the commands whose texts are the same in both tag cases (they skip the setting).
 bool honoursTagCase(TagCommand command);

@@ -1,11 +1,9 @@
 #include "inserts/FontSets.h"
 
-#include "libraries/LibraryInsertion.h"
-
 namespace inserts {
 
 insertion::TagEdit fontSet32Edit(const QString& selected, bool upperCase) {
-    return libraries::pairOrWrap(QStringLiteral("<font face=\"\" size=\"\" color=\"\">"),
+    return insertion::pairOrWrap(QStringLiteral("<font face=\"\" size=\"\" color=\"\">"),
                                  QStringLiteral("</font>"), selected, upperCase);
 }
 

@@ -1,11 +1,11 @@
 #include "inserts/LinkDialog.h"
 
-#include "dialogs/HelpFile.h"
 #include "inserts/LinkText.h"
 #include "platform/DocumentHost.h"
 #include "platform/PlusMemo.h"
 #include "platform/Ui.h"
 #include "platform/WidgetNames.h"
+#include "settings/Locations.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -90,7 +90,7 @@ void TLinkDialog::Execute() {
 }
 
 void TLinkDialog::FormShow() {
-    dialogs::checkedHelpFilePath(host_, this);
+    settings::checkedHelpFilePath(host_, this);
     CbRoute->clear();
     for (const LinkRoute& route : kLinkRoutes)
         CbRoute->addItem(QLatin1String(route.name));
@@ -147,5 +147,5 @@ void TLinkDialog::BtnClearClick() {
 }
 
 void TLinkDialog::BtnHelpClick() {
-    host_.ui().ShowHelpTopic(this, dialogs::helpFilePath(host_) + QStringLiteral("::/anchor.htm"));
+    host_.ui().ShowHelpTopic(this, settings::helpFilePath(host_) + QStringLiteral("::/anchor.htm"));
 }

@@ -1,11 +1,11 @@
 #include "inserts/MetaDialog.h"
 
-#include "dialogs/HelpFile.h"
 #include "documents/TagAtCaret.h"
 #include "platform/DocumentHost.h"
 #include "platform/PlusMemo.h"
 #include "platform/Ui.h"
 #include "platform/WidgetNames.h"
+#include "settings/Locations.h"
 
 #include <QFont>
 #include <QFrame>
@@ -129,7 +129,7 @@ void TMetaDialog::Execute() {
 }
 
 void TMetaDialog::FormShow() {
-    dialogs::checkedHelpFilePath(host_, this);
+    settings::checkedHelpFilePath(host_, this);
     BtnClearAllClick();
     if (TPlusMemo* memo = host_.ActiveMemo()) {
         const QString document = memo->Lines.Text();
@@ -214,5 +214,5 @@ void TMetaDialog::BtnCloseClick() {
 
 void TMetaDialog::BtnHelpClick() {
     host_.ui().ShowHelpTopic(this,
-                             dialogs::helpFilePath(host_) + QStringLiteral("::/optimizer.htm"));
+                             settings::helpFilePath(host_) + QStringLiteral("::/optimizer.htm"));
 }

@@ -3,7 +3,6 @@
 #include "insertion/InsertionCommands.h"
 #include "inserts/FontSets.h"
 #include "inserts/PictureText.h"
-#include "libraries/LibraryCommands.h"
 #include "platform/DocumentHost.h"
 #include "platform/PlusMemo.h"
 #include "platform/TextFile.h"
@@ -65,12 +64,12 @@ void insertPicture(DocumentHost& host, PictureUse use) {
 
 void insertFontSet32(DocumentHost& host) {
     if (TPlusMemo* memo = host.ActiveMemo())
-        libraries::applyEdit(*memo, fontSet32Edit(memo->SelText(), insertion::upperCaseMode(host)));
+        insertion::applyEdit(*memo, fontSet32Edit(memo->SelText(), insertion::upperCaseMode(host)));
 }
 
 void insertFontSet40(DocumentHost& host) {
     if (TPlusMemo* memo = host.ActiveMemo())
-        libraries::applyEdit(*memo, fontSet40Edit());
+        insertion::applyEdit(*memo, fontSet40Edit());
 }
 
 } // namespace inserts

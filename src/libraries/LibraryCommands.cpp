@@ -32,24 +32,15 @@ void insertEntry(DocumentHost& host, LibraryKind kind, int comboIndex, const QSt
     const LibraryEntry entry = readEntry(QDir(host.ExeDir()).filePath(file), entryName);
     switch (kind) {
     case LibraryKind::Html:
-        applyEdit(*memo, htmlEntryEdit(entry, memo->SelText(), upperCase));
+        insertion::applyEdit(*memo, htmlEntryEdit(entry, memo->SelText(), upperCase));
         break;
     case LibraryKind::Php:
-        applyEdit(*memo, phpEntryEdit(entry));
+        insertion::applyEdit(*memo, phpEntryEdit(entry));
         break;
     case LibraryKind::Css:
-        applyEdit(*memo, cssEntryEdit(entry));
+        insertion::applyEdit(*memo, cssEntryEdit(entry));
         break;
     }
-}
-
-void applyEdit(TPlusMemo& memo, const insertion::TagEdit& edit) {
-    const int start = memo.SelStart();
-    memo.SetSelText(edit.text);
-    if (edit.caret)
-        memo.SetSelStart(start + *edit.caret);
-    if (edit.focus)
-        memo.SetFocus();
 }
 
 } // namespace libraries

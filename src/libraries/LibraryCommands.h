@@ -20,7 +20,4 @@ std::optional<QStringList> entryNamesFor(const DocumentHost& host, LibraryKind k
 // empty name or a combo box index that is no entry.
 void insertEntry(DocumentHost& host, LibraryKind kind, int comboIndex, const QString& entryName);
 
-// Replaces the selection by the edit's text, then places the caret and focuses as it says.
-void applyEdit(TPlusMemo& memo, const insertion::TagEdit& edit);
-
 } // namespace libraries

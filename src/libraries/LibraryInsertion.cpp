@@ -1,22 +1,10 @@
 #include "libraries/LibraryInsertion.h"
 
-#include "platform/AsciiCase.h"
-
 namespace libraries {
-
-insertion::TagEdit pairOrWrap(const QString& open, const QString& close, const QString& selected,
-                              bool upperCase) {
-    const auto cased = [upperCase](const QString& text) {
-        return upperCase ? upperAscii(text) : text;
-    };
-    if (selected.isEmpty())
-        return {cased(open + close), int(open.size()), true};
-    return {cased(open + selected + close), std::nullopt, false};
-}
 
 insertion::TagEdit htmlEntryEdit(const LibraryEntry& entry, const QString& selected,
                                  bool upperCase) {
-    insertion::TagEdit edit = pairOrWrap(entry.start, entry.end, selected, upperCase);
+    insertion::TagEdit edit = insertion::pairOrWrap(entry.start, entry.end, selected, upperCase);
     if (!selected.isEmpty() && !upperCase)
         edit.focus = true;
     return edit;

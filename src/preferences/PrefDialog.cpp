@@ -1,6 +1,5 @@
 #include "preferences/PrefDialog.h"
 
-#include "dialogs/HelpFile.h"
 #include "platform/DocumentHost.h"
 #include "platform/Highlighters.h"
 #include "platform/IniFile.h"
@@ -10,7 +9,7 @@
 #include "preferences/OpenListBox.h"
 #include "preferences/PrefValues.h"
 #include "preferences/SettingsWriter.h"
-#include "preview/Printing.h"
+#include "settings/Locations.h"
 #include "settings/Settings.h"
 
 #include <QCheckBox>
@@ -448,7 +447,7 @@ void TPrefDialog::Execute() {
 }
 
 void TPrefDialog::FormShow() {
-    helpFile_ = dialogs::checkedHelpFilePath(host_, this);
+    helpFile_ = settings::checkedHelpFilePath(host_, this);
     ButtonApplyEditor->setEnabled(false);
     ButtonApplyFonts->setEnabled(false);
     {
@@ -593,9 +592,9 @@ void TPrefDialog::ButtonPrinterClick() {
 // Prints the active document with the page's values, which are not stored.
 void TPrefDialog::ButtonApplyPrinterClick() {
     const std::optional<settings::PrintLayout> layout = printerLayout();
-    if (!layout || !host_.ActiveMemo())
+    if (!layout || !host_.ActiveMemo() || !links_.printActiveDocument)
         return;
-    preview::printActiveDocument(host_, *layout, preview::PrintScope::Document);
+    links_.printActiveDocument(*layout);
     reject();
 }
 

@@ -32,6 +32,8 @@ struct PrefWindowLinks {
     std::function<void(bool)> enableUpload;
     // Colours every open document anew, each keeping its modified marker.
     std::function<void()> refreshDocuments;
+    // Prints the active document with the layout given.
+    std::function<void(const settings::PrintLayout&)> printActiveDocument;
 };
 
 // "Preferences": a tree of seven pages, each writing its own settings with its "OK!". Its controls

@@ -1,7 +1,7 @@
 #include "preview/BrowserPreview.h"
 
-#include "documents/FileDialogs.h"
 #include "platform/AsciiCase.h"
+#include "settings/Locations.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -86,7 +86,7 @@ QString previewText(const QString& text, Browser browser) {
 }
 
 QString previewFilePath(const QString& documentPath) {
-    return QDir(QFileInfo(documentPath).absolutePath()).filePath(documents::kPreviewFileName);
+    return QDir(QFileInfo(documentPath).absolutePath()).filePath(settings::kPreviewFileName);
 }
 
 Launch browserLaunch(Browser browser, const QString& previewFile) {

@@ -1,11 +1,11 @@
 #include "tables/QuickTagDialog.h"
 
-#include "dialogs/HelpFile.h"
 #include "documents/QuickEdit.h"
 #include "insertion/InsertionCommands.h"
 #include "platform/DocumentHost.h"
 #include "platform/PlusMemo.h"
 #include "platform/Ui.h"
+#include "settings/Locations.h"
 
 #include <QBoxLayout>
 #include <QPushButton>
@@ -37,7 +37,7 @@ void TQuickTagDialog::Execute() {
 }
 
 void TQuickTagDialog::captureAndRead() {
-    helpPath_ = dialogs::checkedHelpFilePath(host_, this);
+    helpPath_ = settings::checkedHelpFilePath(host_, this);
     emptyFields();
     readFields(tag_.text);
 }

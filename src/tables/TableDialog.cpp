@@ -1,10 +1,10 @@
 #include "tables/TableDialog.h"
 
-#include "dialogs/HelpFile.h"
 #include "insertion/InsertionCommands.h"
 #include "platform/DocumentHost.h"
 #include "platform/PlusMemo.h"
 #include "platform/Ui.h"
+#include "settings/Locations.h"
 #include "tables/DialogFields.h"
 #include "tables/QuickTags.h"
 #include "tables/TableText.h"
@@ -108,7 +108,7 @@ void TTableDialog::Execute() {
 void TTableDialog::FormShow() {
     fillList(PixelCombo, widthUnits());
     fillAlignments(AlignCombo, tableAlignments());
-    helpPath_ = dialogs::checkedHelpFilePath(host_, this);
+    helpPath_ = settings::checkedHelpFilePath(host_, this);
     Rows->setFocus();
     Rows->selectAll();
 }

@@ -1,10 +1,10 @@
 #include "wizards/PagePropDialog.h"
 
-#include "dialogs/HelpFile.h"
 #include "documents/TagAtCaret.h"
 #include "platform/DocumentHost.h"
 #include "platform/PlusMemo.h"
 #include "platform/Ui.h"
+#include "settings/Locations.h"
 #include "wizards/CharacterSets.h"
 #include "wizards/PictureRoute.h"
 #include "wizards/WizardControls.h"
@@ -177,7 +177,7 @@ void TPagePropDialog::Execute() {
 }
 
 void TPagePropDialog::FormShow() {
-    dialogs::checkedHelpFilePath(host_, this);
+    settings::checkedHelpFilePath(host_, this);
     CBDocEncode->clear();
     for (const CharacterSet& set : kCharacterSets)
         CBDocEncode->addItem(QLatin1String(set.name));
@@ -223,7 +223,7 @@ void TPagePropDialog::BtnInsertClick() {
 
 void TPagePropDialog::BtnHelpClick() {
     host_.ui().ShowHelpTopic(this,
-                             dialogs::helpFilePath(host_) + QStringLiteral("::/properties.htm"));
+                             settings::helpFilePath(host_) + QStringLiteral("::/properties.htm"));
 }
 
 void TPagePropDialog::BtnBgImageClick() {

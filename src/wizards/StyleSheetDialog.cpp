@@ -1,11 +1,11 @@
 #include "wizards/StyleSheetDialog.h"
 
-#include "dialogs/HelpFile.h"
 #include "documents/TagAtCaret.h"
 #include "platform/DocumentHost.h"
 #include "platform/PlusMemo.h"
 #include "platform/TextFile.h"
 #include "platform/Ui.h"
+#include "settings/Locations.h"
 #include "wizards/StyleDestinations.h"
 #include "wizards/StyleSheetLists.h"
 #include "wizards/WizardControls.h"
@@ -980,11 +980,11 @@ void TStyleSheetDialog::BitBtn1Click() {
 
 void TStyleSheetDialog::BtnHelpClick() {
     host_.ui().ShowHelpTopic(this,
-                             dialogs::helpFilePath(host_) + QStringLiteral("::/csswizard.htm"));
+                             settings::helpFilePath(host_) + QStringLiteral("::/csswizard.htm"));
 }
 
 void TStyleSheetDialog::FormShow() {
-    dialogs::checkedHelpFilePath(host_, this);
+    settings::checkedHelpFilePath(host_, this);
 }
 
 void TStyleSheetDialog::showEvent(QShowEvent* event) {

@@ -1,4 +1,4 @@
-#include "dialogs/HelpFile.h"
+#include "settings/Locations.h"
 
 #include "platform/DocumentHost.h"
 #include "platform/Ui.h"
@@ -6,7 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-namespace dialogs {
+namespace settings {
 
 QString helpFilePath(const DocumentHost& host) {
     return QDir::cleanPath(QDir(host.ExeDir()).absoluteFilePath(QStringLiteral("kestrovan.chm")));
@@ -19,4 +19,4 @@ QString checkedHelpFilePath(DocumentHost& host, QWidget* parent) {
     return path;
 }
 
-} // namespace dialogs
+} // namespace settings
