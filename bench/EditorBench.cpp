@@ -1,9 +1,9 @@
 #include "PageGenerator.h"
 
 #include "documents/MatchingTag.h"
-#include "platform/Highlighters.h"
-#include "platform/PlusMemo.h"
-#include "platform/WrapScrollBar.h"
+#include "platform/editor/Highlighters.h"
+#include "platform/editor/PlusMemo.h"
+#include "platform/editor/WrapScrollBar.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>

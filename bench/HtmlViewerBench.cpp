@@ -1,12 +1,12 @@
 #include "PageGenerator.h"
 
-#include "platform/HtmlBuildGuard.h"
-#include "platform/HtmlPage.h"
-#include "platform/HtmlPageBuilder.h"
-#include "platform/HtmlPageLimits.h"
-#include "platform/HtmlViewer.h"
-#include "platform/PlusMemo.h"
-#include "platform/TextFile.h"
+#include "platform/core/TextFile.h"
+#include "platform/editor/PlusMemo.h"
+#include "platform/view/HtmlBuildGuard.h"
+#include "platform/view/HtmlPage.h"
+#include "platform/view/HtmlPageBuilder.h"
+#include "platform/view/HtmlPageLimits.h"
+#include "platform/view/HtmlViewer.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>

@@ -2,8 +2,8 @@
 
 #include "journal/JournalFormat.h"
 #include "journal/JournalKeeper.h"
-#include "platform/PlusMemo.h"
-#include "platform/TextFile.h"
+#include "platform/core/TextFile.h"
+#include "platform/editor/PlusMemo.h"
 
 #include <QFile>
 #include <QTemporaryDir>

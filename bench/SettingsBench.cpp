@@ -1,7 +1,7 @@
 // The settings file is read again by every handler that needs a setting. These measure one read
 // and one write of a settings file grown to 50 MiB, in the two shapes such a file takes: many
 // lines (a section of a million keys) and one enormous value.
-#include "platform/IniFile.h"
+#include "platform/core/IniFile.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,5 +1,5 @@
 #include "FuzzInput.h"
-#include "platform/TextFile.h"
+#include "platform/core/TextFile.h"
 
 #include <cstdlib>
 

@@ -1,5 +1,5 @@
 #include "FuzzInput.h"
-#include "platform/Highlighters.h"
+#include "platform/editor/Highlighters.h"
 
 #include <cstdlib>
 #include <vector>

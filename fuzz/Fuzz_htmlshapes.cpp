@@ -1,5 +1,5 @@
-#include "platform/HtmlBuildGuard.h"
-#include "platform/HtmlPage.h"
+#include "platform/view/HtmlBuildGuard.h"
+#include "platform/view/HtmlPage.h"
 
 #include <QGuiApplication>
 #include <QImage>

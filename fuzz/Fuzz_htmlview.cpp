@@ -1,6 +1,6 @@
 #include "FuzzInput.h"
-#include "platform/HtmlPage.h"
-#include "platform/TextFile.h"
+#include "platform/core/TextFile.h"
+#include "platform/view/HtmlPage.h"
 
 #include <QGuiApplication>
 #include <QImage>

@@ -1,5 +1,5 @@
 #include "FuzzInput.h"
-#include "platform/IniFile.h"
+#include "platform/core/IniFile.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -2,7 +2,7 @@
 
 #include "documents/TagAttributes.h"
 #include "inserts/MetaText.h"
-#include "platform/AsciiCase.h"
+#include "platform/core/AsciiCase.h"
 #include "tables/QuickTags.h"
 #include "wizards/BodyTag.h"
 

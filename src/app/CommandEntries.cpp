@@ -6,10 +6,10 @@
 #include "documents/QuickEdit.h"
 #include "insertion/InsertionCommands.h"
 #include "insertion/NewDocuments.h"
-#include "platform/HtmlViewer.h"
-#include "platform/IoResult.h"
-#include "platform/PlusMemo.h"
-#include "platform/Ui.h"
+#include "platform/core/IoResult.h"
+#include "platform/core/Ui.h"
+#include "platform/editor/PlusMemo.h"
+#include "platform/view/HtmlViewer.h"
 
 #include <QAccessible>
 #include <QAction>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/Commands.h"
-#include "platform/Colors.h"
-#include "platform/DocumentHost.h"
-#include "platform/MadeOnFirstUse.h"
+#include "platform/core/Colors.h"
+#include "platform/core/MadeOnFirstUse.h"
+#include "platform/editor/DocumentHost.h"
 
 #include <QIcon>
 #include <QList>

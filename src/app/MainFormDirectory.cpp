@@ -4,9 +4,9 @@
 #include "directory/AssignForm.h"
 #include "directory/Assignments.h"
 #include "directory/DirectoryPage.h"
-#include "platform/IniFile.h"
-#include "platform/PlusMemo.h"
-#include "platform/Ui.h"
+#include "platform/core/IniFile.h"
+#include "platform/core/Ui.h"
+#include "platform/editor/PlusMemo.h"
 
 #include <QAction>
 #include <QComboBox>

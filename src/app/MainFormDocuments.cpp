@@ -4,12 +4,12 @@
 #include "app/TabSheet.h"
 #include "documents/EditorSetup.h"
 #include "documents/MatchingTag.h"
-#include "platform/Highlighters.h"
-#include "platform/IniFile.h"
-#include "platform/PlusGutter.h"
-#include "platform/PlusMemo.h"
-#include "platform/TextFile.h"
-#include "platform/Ui.h"
+#include "platform/core/IniFile.h"
+#include "platform/core/TextFile.h"
+#include "platform/core/Ui.h"
+#include "platform/editor/Highlighters.h"
+#include "platform/editor/PlusGutter.h"
+#include "platform/editor/PlusMemo.h"
 
 #include <QAction>
 #include <QDir>

@@ -6,8 +6,8 @@
 #include "documents/QuickEdit.h"
 #include "documents/SearchDialogs.h"
 #include "inserts/MetaDialog.h"
-#include "platform/PlusMemo.h"
-#include "platform/Ui.h"
+#include "platform/core/Ui.h"
+#include "platform/editor/PlusMemo.h"
 #include "tagcase/CaseCommands.h"
 
 #include <QAction>

@@ -2,7 +2,7 @@
 #include "app/MainForm.h"
 
 #include "dialogs/AboutInfo.h"
-#include "platform/Ui.h"
+#include "platform/core/Ui.h"
 #include "settings/Locations.h"
 
 namespace {

@@ -1,14 +1,14 @@
 // The hyperlink dialog, the meta tags optimizer, the library pane's HTML page and its special
 // characters grid.
 #include "app/MainForm.h"
-#include "platform/WidgetNames.h"
+#include "platform/core/WidgetNames.h"
 
 #include "inserts/EntityGridPanel.h"
 #include "inserts/LinkDialog.h"
 #include "inserts/MetaDialog.h"
 #include "libraries/LibraryPage.h"
-#include "platform/PlusMemo.h"
-#include "platform/Ui.h"
+#include "platform/core/Ui.h"
+#include "platform/editor/PlusMemo.h"
 
 #include <QTabWidget>
 #include <QTableWidget>

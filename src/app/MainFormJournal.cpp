@@ -4,9 +4,9 @@
 #include "app/TabSheet.h"
 #include "journal/JournalKeeper.h"
 #include "journal/RecoveryCommands.h"
-#include "platform/IoResult.h"
-#include "platform/PlusMemo.h"
-#include "platform/Ui.h"
+#include "platform/core/IoResult.h"
+#include "platform/core/Ui.h"
+#include "platform/editor/PlusMemo.h"
 
 #include <QDir>
 #include <QLabel>

@@ -1,7 +1,7 @@
 // The library pane's code libraries: the HTML, PHP and CSS pages, their lists and the commands
 // that show them.
 #include "app/MainForm.h"
-#include "platform/WidgetNames.h"
+#include "platform/core/WidgetNames.h"
 
 #include "libraries/LibraryCommands.h"
 #include "libraries/LibraryPage.h"

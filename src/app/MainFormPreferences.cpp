@@ -2,9 +2,9 @@
 
 #include "app/TabSheet.h"
 #include "documents/EditorSetup.h"
-#include "platform/Highlighters.h"
-#include "platform/PlusGutter.h"
-#include "platform/PlusMemo.h"
+#include "platform/editor/Highlighters.h"
+#include "platform/editor/PlusGutter.h"
+#include "platform/editor/PlusMemo.h"
 #include "preferences/PrefDialog.h"
 #include "preferences/SyntaxColors.h"
 #include "preview/Printing.h"

@@ -1,7 +1,7 @@
 // File > Print and Print Selected: straight to the default printer with the Preferences' layout.
 #include "app/MainForm.h"
 
-#include "platform/IniFile.h"
+#include "platform/core/IniFile.h"
 #include "preview/Printing.h"
 
 void TMainForm::FilePrint1Click() {

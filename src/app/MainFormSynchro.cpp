@@ -2,10 +2,10 @@
 #include "app/MainForm.h"
 
 #include "app/TabSheet.h"
-#include "platform/HtmlViewer.h"
-#include "platform/IniFile.h"
-#include "platform/PlusMemo.h"
-#include "platform/Ui.h"
+#include "platform/core/IniFile.h"
+#include "platform/core/Ui.h"
+#include "platform/editor/PlusMemo.h"
+#include "platform/view/HtmlViewer.h"
 #include "preview/LinkTargets.h"
 #include "settings/Settings.h"
 

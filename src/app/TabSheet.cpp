@@ -1,7 +1,7 @@
 #include "app/TabSheet.h"
 
-#include "platform/PlusGutter.h"
-#include "platform/PlusMemo.h"
+#include "platform/editor/PlusGutter.h"
+#include "platform/editor/PlusMemo.h"
 
 #include <QHBoxLayout>
 

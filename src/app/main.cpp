@@ -1,9 +1,9 @@
 #include "app/MainForm.h"
 #include "app/SingleInstance.h"
 #include "journal/JournalKeeper.h"
-#include "platform/HelpViewer.h"
-#include "platform/HtmlPageBuilder.h"
-#include "platform/QtUi.h"
+#include "platform/core/QtUi.h"
+#include "platform/help/HelpViewer.h"
+#include "platform/view/HtmlPageBuilder.h"
 
 #include <QApplication>
 #include <QScopeGuard>

@@ -1,8 +1,8 @@
 #include "dialogs/AboutDialog.h"
 
 #include "dialogs/AboutInfo.h"
-#include "platform/DocumentHost.h"
-#include "platform/Ui.h"
+#include "platform/core/Ui.h"
+#include "platform/editor/DocumentHost.h"
 
 #include <QApplication>
 #include <QFrame>

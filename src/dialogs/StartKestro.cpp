@@ -3,9 +3,9 @@
 #include "settings/Locations.h"
 
 #include "dialogs/AboutInfo.h"
-#include "platform/DocumentHost.h"
-#include "platform/IniFile.h"
-#include "platform/Ui.h"
+#include "platform/core/IniFile.h"
+#include "platform/core/Ui.h"
+#include "platform/editor/DocumentHost.h"
 #include "settings/Settings.h"
 
 #include <QCheckBox>

@@ -1,9 +1,9 @@
 #include "directory/AssignForm.h"
 
 #include "directory/Assignments.h"
-#include "platform/DocumentHost.h"
-#include "platform/IniFile.h"
-#include "platform/Ui.h"
+#include "platform/core/IniFile.h"
+#include "platform/core/Ui.h"
+#include "platform/editor/DocumentHost.h"
 #include "settings/Locations.h"
 
 #include <QFrame>

@@ -1,6 +1,6 @@
 #include "directory/Assignments.h"
 
-#include "platform/IniFile.h"
+#include "platform/core/IniFile.h"
 
 namespace directory {
 

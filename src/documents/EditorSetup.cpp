@@ -1,9 +1,9 @@
 #include "documents/EditorSetup.h"
 
-#include "platform/Highlighters.h"
-#include "platform/IniFile.h"
-#include "platform/PlusGutter.h"
-#include "platform/PlusMemo.h"
+#include "platform/core/IniFile.h"
+#include "platform/editor/Highlighters.h"
+#include "platform/editor/PlusGutter.h"
+#include "platform/editor/PlusMemo.h"
 #include "settings/Settings.h"
 
 #include <QFont>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Colors.h"
+#include "platform/core/Colors.h"
 #include "settings/Settings.h"
 
 #include <QString>

@@ -2,7 +2,7 @@
 
 #include "documents/TagAtCaret.h"
 #include "documents/TagAttributes.h"
-#include "platform/PlusMemo.h"
+#include "platform/editor/PlusMemo.h"
 
 #include <QColor>
 #include <QMetaObject>

@@ -2,8 +2,8 @@
 
 #include "documents/TagAtCaret.h"
 
-#include "platform/AsciiCase.h"
-#include "platform/PlusMemo.h"
+#include "platform/core/AsciiCase.h"
+#include "platform/editor/PlusMemo.h"
 
 #include <iterator>
 

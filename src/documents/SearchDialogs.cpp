@@ -1,8 +1,8 @@
 #include "documents/SearchDialogs.h"
 
-#include "platform/DocumentHost.h"
-#include "platform/PlusMemo.h"
-#include "platform/Ui.h"
+#include "platform/core/Ui.h"
+#include "platform/editor/DocumentHost.h"
+#include "platform/editor/PlusMemo.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

@@ -1,7 +1,7 @@
 #include "documents/SearchReplace.h"
 
-#include "platform/AsciiCase.h"
-#include "platform/PlusMemo.h"
+#include "platform/core/AsciiCase.h"
+#include "platform/editor/PlusMemo.h"
 
 namespace documents {
 

@@ -1,6 +1,6 @@
 #include "documents/TagAtCaret.h"
 
-#include "platform/PlusMemo.h"
+#include "platform/editor/PlusMemo.h"
 
 #include <algorithm>
 

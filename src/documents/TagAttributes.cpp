@@ -1,6 +1,6 @@
 #include "documents/TagAttributes.h"
 
-#include "platform/AsciiCase.h"
+#include "platform/core/AsciiCase.h"
 
 #include <algorithm>
 

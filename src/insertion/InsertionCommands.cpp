@@ -1,10 +1,10 @@
 #include "insertion/InsertionCommands.h"
 
 #include "insertion/NewDocuments.h"
-#include "platform/DocumentHost.h"
-#include "platform/IniFile.h"
-#include "platform/PlusMemo.h"
-#include "platform/TextFile.h"
+#include "platform/core/IniFile.h"
+#include "platform/core/TextFile.h"
+#include "platform/editor/DocumentHost.h"
+#include "platform/editor/PlusMemo.h"
 #include "settings/Settings.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
 #include "insertion/TagCommands.h"
-#include "platform/AsciiCase.h"
+#include "platform/core/AsciiCase.h"
 
 #include <QLatin1String>
 

@@ -1,9 +1,9 @@
 #include "inserts/FontStyleDialog.h"
 
 #include "inserts/FontSets.h"
-#include "platform/DocumentHost.h"
-#include "platform/PlusMemo.h"
-#include "platform/Ui.h"
+#include "platform/core/Ui.h"
+#include "platform/editor/DocumentHost.h"
+#include "platform/editor/PlusMemo.h"
 
 #include <QComboBox>
 #include <QKeyEvent>

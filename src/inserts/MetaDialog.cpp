@@ -1,10 +1,10 @@
 #include "inserts/MetaDialog.h"
 
 #include "documents/TagAtCaret.h"
-#include "platform/DocumentHost.h"
-#include "platform/PlusMemo.h"
-#include "platform/Ui.h"
-#include "platform/WidgetNames.h"
+#include "platform/core/Ui.h"
+#include "platform/core/WidgetNames.h"
+#include "platform/editor/DocumentHost.h"
+#include "platform/editor/PlusMemo.h"
 #include "settings/Locations.h"
 
 #include <QFont>

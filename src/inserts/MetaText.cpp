@@ -1,7 +1,7 @@
 #include "inserts/MetaText.h"
 
 #include "documents/TagAttributes.h"
-#include "platform/AsciiCase.h"
+#include "platform/core/AsciiCase.h"
 
 using documents::ParsedTag;
 using documents::TagProblem;

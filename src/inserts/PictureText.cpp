@@ -1,6 +1,6 @@
 #include "inserts/PictureText.h"
 
-#include "platform/DocumentHost.h"
+#include "platform/editor/DocumentHost.h"
 
 #include <QDir>
 

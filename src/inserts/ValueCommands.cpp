@@ -3,10 +3,10 @@
 #include "insertion/InsertionCommands.h"
 #include "inserts/FontSets.h"
 #include "inserts/PictureText.h"
-#include "platform/DocumentHost.h"
-#include "platform/PlusMemo.h"
-#include "platform/TextFile.h"
-#include "platform/Ui.h"
+#include "platform/core/TextFile.h"
+#include "platform/core/Ui.h"
+#include "platform/editor/DocumentHost.h"
+#include "platform/editor/PlusMemo.h"
 
 #include <QBuffer>
 #include <QDir>

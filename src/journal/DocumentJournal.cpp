@@ -1,7 +1,7 @@
 #include "journal/DocumentJournal.h"
 
 #include "journal/CrashWrite.h"
-#include "platform/PlusMemo.h"
+#include "platform/editor/PlusMemo.h"
 
 #include <QFile>
 

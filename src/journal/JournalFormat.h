@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/TextFile.h"
+#include "platform/core/TextFile.h"
 
 #include <QByteArray>
 #include <QString>

@@ -2,7 +2,7 @@
 
 #include "journal/CrashWrite.h"
 #include "journal/DocumentJournal.h"
-#include "platform/PlusMemo.h"
+#include "platform/editor/PlusMemo.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

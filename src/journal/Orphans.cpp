@@ -1,6 +1,6 @@
 #include "journal/Orphans.h"
 
-#include "platform/TextFile.h"
+#include "platform/core/TextFile.h"
 
 #include <QDir>
 #include <QFile>

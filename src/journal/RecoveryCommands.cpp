@@ -3,9 +3,9 @@
 #include "journal/JournalKeeper.h"
 #include "journal/Orphans.h"
 #include "journal/RecoveryDialog.h"
-#include "platform/DocumentHost.h"
-#include "platform/PlusMemo.h"
-#include "platform/Ui.h"
+#include "platform/core/Ui.h"
+#include "platform/editor/DocumentHost.h"
+#include "platform/editor/PlusMemo.h"
 
 #include <QDialog>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "journal/RecoveryDialog.h"
 
-#include "platform/WidgetNames.h"
+#include "platform/core/WidgetNames.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

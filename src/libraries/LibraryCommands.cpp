@@ -2,9 +2,9 @@
 
 #include "insertion/InsertionCommands.h"
 #include "libraries/LibraryInsertion.h"
-#include "platform/DocumentHost.h"
-#include "platform/PlusMemo.h"
-#include "platform/Ui.h"
+#include "platform/core/Ui.h"
+#include "platform/editor/DocumentHost.h"
+#include "platform/editor/PlusMemo.h"
 
 #include <QDir>
 

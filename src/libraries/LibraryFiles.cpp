@@ -1,6 +1,6 @@
 #include "libraries/LibraryFiles.h"
 
-#include "platform/IniFile.h"
+#include "platform/core/IniFile.h"
 
 namespace libraries {
 namespace {

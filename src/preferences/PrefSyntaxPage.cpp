@@ -1,10 +1,10 @@
 // The Syntax Highlighting page of the Preferences dialog.
 #include "preferences/PrefDialog.h"
 
-#include "platform/DocumentHost.h"
-#include "platform/Highlighters.h"
-#include "platform/IniFile.h"
-#include "platform/PlusMemo.h"
+#include "platform/core/IniFile.h"
+#include "platform/editor/DocumentHost.h"
+#include "platform/editor/Highlighters.h"
+#include "platform/editor/PlusMemo.h"
 #include "preferences/SettingsWriter.h"
 #include "settings/Settings.h"
 

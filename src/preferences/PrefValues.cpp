@@ -1,6 +1,6 @@
 #include "preferences/PrefValues.h"
 
-#include "platform/IniFile.h"
+#include "platform/core/IniFile.h"
 
 namespace preferences {
 

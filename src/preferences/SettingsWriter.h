@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/IniFile.h"
+#include "platform/core/IniFile.h"
 #include "settings/PrintLayout.h"
 #include "settings/Setting.h"
 

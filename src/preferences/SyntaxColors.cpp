@@ -1,7 +1,7 @@
 #include "preferences/SyntaxColors.h"
 
-#include "platform/Highlighters.h"
-#include "platform/PlusMemo.h"
+#include "platform/editor/Highlighters.h"
+#include "platform/editor/PlusMemo.h"
 
 namespace preferences {
 

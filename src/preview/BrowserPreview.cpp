@@ -1,6 +1,6 @@
 #include "preview/BrowserPreview.h"
 
-#include "platform/AsciiCase.h"
+#include "platform/core/AsciiCase.h"
 #include "settings/Locations.h"
 
 #include <QDir>

@@ -1,10 +1,10 @@
 #include "preview/PreviewCommands.h"
 
-#include "platform/DocumentHost.h"
-#include "platform/IniFile.h"
-#include "platform/PlusMemo.h"
-#include "platform/TextFile.h"
-#include "platform/Ui.h"
+#include "platform/core/IniFile.h"
+#include "platform/core/TextFile.h"
+#include "platform/core/Ui.h"
+#include "platform/editor/DocumentHost.h"
+#include "platform/editor/PlusMemo.h"
 #include "preview/PreviewFile.h"
 #include "settings/Settings.h"
 

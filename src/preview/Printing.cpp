@@ -1,9 +1,9 @@
 #include "preview/Printing.h"
 
-#include "platform/DocumentHost.h"
-#include "platform/PlusMemo.h"
-#include "platform/PlusMemoPrinter.h"
-#include "platform/Ui.h"
+#include "platform/core/Ui.h"
+#include "platform/editor/DocumentHost.h"
+#include "platform/editor/PlusMemo.h"
+#include "platform/print/PlusMemoPrinter.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "settings/Locations.h"
 
-#include "platform/DocumentHost.h"
-#include "platform/Ui.h"
+#include "platform/core/Ui.h"
+#include "platform/editor/DocumentHost.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "settings/PrintLayout.h"
 
-#include "platform/IniFile.h"
+#include "platform/core/IniFile.h"
 
 namespace settings {
 

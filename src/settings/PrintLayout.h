@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/IoResult.h"
+#include "platform/core/IoResult.h"
 #include "settings/Settings.h"
 
 class TIniFile;

@@ -1,6 +1,6 @@
 #include "settings/Setting.h"
 
-#include "platform/IniFile.h"
+#include "platform/core/IniFile.h"
 
 #include <type_traits>
 

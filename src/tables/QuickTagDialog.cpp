@@ -2,9 +2,9 @@
 
 #include "documents/QuickEdit.h"
 #include "insertion/InsertionCommands.h"
-#include "platform/DocumentHost.h"
-#include "platform/PlusMemo.h"
-#include "platform/Ui.h"
+#include "platform/core/Ui.h"
+#include "platform/editor/DocumentHost.h"
+#include "platform/editor/PlusMemo.h"
 #include "settings/Locations.h"
 
 #include <QBoxLayout>

@@ -1,7 +1,7 @@
 #include "tables/QuickTags.h"
 
 #include "documents/TagAttributes.h"
-#include "platform/AsciiCase.h"
+#include "platform/core/AsciiCase.h"
 
 using documents::ManagedAttribute;
 

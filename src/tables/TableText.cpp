@@ -1,7 +1,7 @@
 #include "tables/TableText.h"
 
 #include "documents/TagAttributes.h"
-#include "platform/AsciiCase.h"
+#include "platform/core/AsciiCase.h"
 #include "tables/QuickTags.h"
 
 namespace tables {

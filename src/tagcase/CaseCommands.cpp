@@ -1,8 +1,8 @@
 #include "tagcase/CaseCommands.h"
-#include "platform/AsciiCase.h"
+#include "platform/core/AsciiCase.h"
 
-#include "platform/DocumentHost.h"
-#include "platform/PlusMemo.h"
+#include "platform/editor/DocumentHost.h"
+#include "platform/editor/PlusMemo.h"
 #include "tagcase/TagCase.h"
 
 namespace tagcase {

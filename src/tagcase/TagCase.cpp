@@ -1,6 +1,6 @@
 #include "tagcase/TagCase.h"
 
-#include "platform/AsciiCase.h"
+#include "platform/core/AsciiCase.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
 #include "wizards/CharacterSets.h"
 
-#include "platform/TextFile.h"
+#include "platform/core/TextFile.h"
 
 namespace wizards {
 

@@ -1,9 +1,9 @@
 #include "wizards/PagePropDialog.h"
 
 #include "documents/TagAtCaret.h"
-#include "platform/DocumentHost.h"
-#include "platform/PlusMemo.h"
-#include "platform/Ui.h"
+#include "platform/core/Ui.h"
+#include "platform/editor/DocumentHost.h"
+#include "platform/editor/PlusMemo.h"
 #include "settings/Locations.h"
 #include "wizards/CharacterSets.h"
 #include "wizards/PictureRoute.h"

@@ -1,6 +1,6 @@
 #include "wizards/PictureRoute.h"
 
-#include "platform/AsciiCase.h"
+#include "platform/core/AsciiCase.h"
 
 namespace wizards {
 

@@ -1,6 +1,6 @@
 #include "wizards/StyleDestinations.h"
 
-#include "platform/AsciiCase.h"
+#include "platform/core/AsciiCase.h"
 
 namespace wizards {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Colors.h"
-#include "platform/WidgetNames.h"
+#include "platform/core/Colors.h"
+#include "platform/core/WidgetNames.h"
 
 #include <QAbstractSpinBox>
 #include <QPushButton>

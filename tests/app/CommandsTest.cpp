@@ -2,7 +2,7 @@
 
 #include "app/Commands.h"
 #include "app/TabSheet.h"
-#include "platform/PlusMemo.h"
+#include "platform/editor/PlusMemo.h"
 
 #include <QAccessible>
 #include <QAccessibleEditableTextInterface>

@@ -4,7 +4,7 @@
 #include "directory/AssignForm.h"
 #include "directory/Assignments.h"
 #include "directory/DirectoryPage.h"
-#include "platform/PlusMemo.h"
+#include "platform/editor/PlusMemo.h"
 
 #include <QAction>
 #include <QApplication>

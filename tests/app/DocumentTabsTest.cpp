@@ -3,10 +3,10 @@
 
 #include "app/TabSheet.h"
 #include "dialogs/StartKestro.h"
-#include "platform/Highlighters.h"
-#include "platform/PlusGutter.h"
-#include "platform/PlusMemo.h"
-#include "platform/QtUi.h"
+#include "platform/core/QtUi.h"
+#include "platform/editor/Highlighters.h"
+#include "platform/editor/PlusGutter.h"
+#include "platform/editor/PlusMemo.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -2,7 +2,7 @@
 
 #include "TestSupport.h"
 #include "app/TabSheet.h"
-#include "platform/PlusMemo.h"
+#include "platform/editor/PlusMemo.h"
 
 #include <QAction>
 #include <QApplication>

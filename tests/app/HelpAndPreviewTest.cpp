@@ -2,8 +2,8 @@
 
 #include "TestSupport.h"
 #include "dialogs/AboutInfo.h"
-#include "platform/HelpViewer.h"
-#include "platform/PlusMemo.h"
+#include "platform/editor/PlusMemo.h"
+#include "platform/help/HelpViewer.h"
 
 #include <QAction>
 #include <QDir>

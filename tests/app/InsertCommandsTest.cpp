@@ -2,7 +2,7 @@
 
 #include "app/TabSheet.h"
 #include "insertion/NewDocuments.h"
-#include "platform/PlusMemo.h"
+#include "platform/editor/PlusMemo.h"
 
 #include <QAction>
 #include <QDir>

@@ -4,7 +4,7 @@
 #include "inserts/EntityGridPanel.h"
 #include "inserts/LinkDialog.h"
 #include "inserts/MetaDialog.h"
-#include "platform/PlusMemo.h"
+#include "platform/editor/PlusMemo.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -5,7 +5,7 @@
 #include "journal/JournalKeeper.h"
 #include "journal/Orphans.h"
 #include "journal/RecoveryDialog.h"
-#include "platform/PlusMemo.h"
+#include "platform/editor/PlusMemo.h"
 
 #include <QDialog>
 #include <QDir>

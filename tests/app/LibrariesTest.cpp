@@ -2,7 +2,7 @@
 
 #include "inserts/FontStyleDialog.h"
 #include "libraries/LibraryPage.h"
-#include "platform/PlusMemo.h"
+#include "platform/editor/PlusMemo.h"
 
 #include <QAction>
 #include <QApplication>

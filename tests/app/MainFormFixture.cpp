@@ -5,7 +5,7 @@
 #include "directory/DirectoryPage.h"
 #include "inserts/EntityGridPanel.h"
 #include "libraries/LibraryPage.h"
-#include "platform/HtmlViewer.h"
+#include "platform/view/HtmlViewer.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -3,7 +3,7 @@
 #include "MainFormProbe.h"
 #include "ScriptedUi.h"
 #include "app/MainForm.h"
-#include "platform/IniFile.h"
+#include "platform/core/IniFile.h"
 
 #include <QAction>
 #include <QTemporaryDir>

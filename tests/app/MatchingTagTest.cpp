@@ -1,7 +1,7 @@
 #include "MainFormFixture.h"
 
 #include "documents/MatchingTag.h"
-#include "platform/PlusMemo.h"
+#include "platform/editor/PlusMemo.h"
 
 #include <QAction>
 #include <QCoreApplication>

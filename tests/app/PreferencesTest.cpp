@@ -1,9 +1,9 @@
 #include "MainFormFixture.h"
 
 #include "app/TabSheet.h"
-#include "platform/Highlighters.h"
-#include "platform/PlusGutter.h"
-#include "platform/PlusMemo.h"
+#include "platform/editor/Highlighters.h"
+#include "platform/editor/PlusGutter.h"
+#include "platform/editor/PlusMemo.h"
 #include "preferences/OpenListBox.h"
 #include "preferences/PrefDialog.h"
 

@@ -1,7 +1,7 @@
 #include "MainFormFixture.h"
 
 #include "TestSupport.h"
-#include "platform/PlusMemo.h"
+#include "platform/editor/PlusMemo.h"
 #include "preferences/PrefDialog.h"
 
 #include <QAction>

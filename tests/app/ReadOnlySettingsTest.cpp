@@ -2,7 +2,7 @@
 #include "MainFormFixture.h"
 
 #include "app/TabSheet.h"
-#include "platform/PlusMemo.h"
+#include "platform/editor/PlusMemo.h"
 
 #include <QFile>
 #include <QSignalSpy>

@@ -2,7 +2,7 @@
 
 #include "app/TabSheet.h"
 #include "app/WindowPlacement.h"
-#include "platform/PlusMemo.h"
+#include "platform/editor/PlusMemo.h"
 
 #include <QDialog>
 #include <QDir>

@@ -2,8 +2,8 @@
 
 #include "TestSupport.h"
 #include "app/TabSheet.h"
-#include "platform/HtmlViewer.h"
-#include "platform/PlusMemo.h"
+#include "platform/editor/PlusMemo.h"
+#include "platform/view/HtmlViewer.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "MainFormFixture.h"
 
 #include "TestSupport.h"
-#include "platform/PlusMemo.h"
+#include "platform/editor/PlusMemo.h"
 #include "tables/TDTag.h"
 #include "tables/TRTag.h"
 #include "tables/TableDialog.h"

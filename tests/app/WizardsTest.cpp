@@ -1,7 +1,7 @@
 #include "MainFormFixture.h"
 
 #include "TestSupport.h"
-#include "platform/PlusMemo.h"
+#include "platform/editor/PlusMemo.h"
 #include "wizards/PagePropDialog.h"
 #include "wizards/StyleSheetDialog.h"
 #include "wizards/WizardControls.h"

@@ -1,9 +1,9 @@
 // Every reader of the program's own files (pages, the settings file, library files, the help
 // file) given what a hostile or careless world puts at a path: it answers at once, says what is
 // wrong, and never writes over what it could not read.
-#include "platform/ChmFile.h"
-#include "platform/IniFile.h"
-#include "platform/TextFile.h"
+#include "platform/core/IniFile.h"
+#include "platform/core/TextFile.h"
+#include "platform/help/ChmFile.h"
 
 #include "../support/TestSupport.h"
 

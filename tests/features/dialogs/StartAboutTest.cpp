@@ -3,7 +3,7 @@
 #include "dialogs/AboutDialog.h"
 #include "dialogs/AboutInfo.h"
 #include "dialogs/StartKestro.h"
-#include "platform/IniFile.h"
+#include "platform/core/IniFile.h"
 
 #include <QCheckBox>
 #include <QFile>

@@ -2,8 +2,8 @@
 
 #include "directory/AssignForm.h"
 #include "directory/Assignments.h"
-#include "platform/IniFile.h"
-#include "platform/IoResult.h"
+#include "platform/core/IniFile.h"
+#include "platform/core/IoResult.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "directory/Assignments.h"
 #include "directory/FileFilters.h"
 #include "directory/Folders.h"
-#include "platform/IniFile.h"
+#include "platform/core/IniFile.h"
 
 #include <QTemporaryDir>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ScriptedUi.h"
-#include "platform/DocumentHost.h"
-#include "platform/PlusMemo.h"
+#include "platform/editor/DocumentHost.h"
+#include "platform/editor/PlusMemo.h"
 
 #include <QTemporaryDir>
 #include <QWidget>

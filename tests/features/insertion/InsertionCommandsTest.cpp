@@ -1,10 +1,10 @@
 #include "insertion/InsertionCommands.h"
-#include "platform/AsciiCase.h"
+#include "platform/core/AsciiCase.h"
 
 #include "../../support/TestSupport.h"
-#include "platform/DocumentHost.h"
-#include "platform/IniFile.h"
-#include "platform/PlusMemo.h"
+#include "platform/core/IniFile.h"
+#include "platform/editor/DocumentHost.h"
+#include "platform/editor/PlusMemo.h"
 
 #include <QDir>
 #include <QFileInfo>

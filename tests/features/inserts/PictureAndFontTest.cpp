@@ -1,6 +1,6 @@
 #include "inserts/FontSets.h"
 #include "inserts/PictureText.h"
-#include "platform/DocumentHost.h"
+#include "platform/editor/DocumentHost.h"
 
 #include <gtest/gtest.h>
 

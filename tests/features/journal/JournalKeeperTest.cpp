@@ -1,6 +1,6 @@
 #include "journal/JournalKeeper.h"
 #include "journal/Orphans.h"
-#include "platform/PlusMemo.h"
+#include "platform/editor/PlusMemo.h"
 
 #include "TestSupport.h"
 

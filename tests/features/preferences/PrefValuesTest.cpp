@@ -1,6 +1,6 @@
 #include "preferences/PrefValues.h"
-#include "platform/Highlighters.h"
-#include "platform/IniFile.h"
+#include "platform/core/IniFile.h"
+#include "platform/editor/Highlighters.h"
 #include "preferences/SyntaxColors.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "TestSupport.h"
-#include "platform/IniFile.h"
+#include "platform/core/IniFile.h"
 #include "settings/PrintLayout.h"
 #include "settings/Setting.h"
 

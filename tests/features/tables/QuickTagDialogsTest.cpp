@@ -1,6 +1,6 @@
 #include "../documents/MemoHost.h"
 
-#include "platform/IniFile.h"
+#include "platform/core/IniFile.h"
 #include "tables/TDTag.h"
 #include "tables/TRTag.h"
 #include "tables/TableTag.h"

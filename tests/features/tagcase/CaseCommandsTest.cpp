@@ -1,7 +1,7 @@
 #include "tagcase/CaseCommands.h"
 
-#include "platform/DocumentHost.h"
-#include "platform/PlusMemo.h"
+#include "platform/editor/DocumentHost.h"
+#include "platform/editor/PlusMemo.h"
 
 #include <QStringList>
 

@@ -1,5 +1,5 @@
 #include "tagcase/TagCase.h"
-#include "platform/AsciiCase.h"
+#include "platform/core/AsciiCase.h"
 
 #include <QStringList>
 
