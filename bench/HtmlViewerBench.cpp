@@ -11,11 +11,13 @@
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <atomic>
@@ -62,6 +64,16 @@ void BM_BuildPage(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildPage)->Arg(100)->Arg(1024)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// Until the view's latest load is shown whole: woken by Loaded, not by polling.
+void waitShown(THTMLViewer& view) {
+    while (view.LoadPending()) {
+        QEventLoop loop;
+        QObject::connect(&view, &THTMLViewer::Loaded, &loop, &QEventLoop::quit);
+        QTimer::singleShot(50, &loop, &QEventLoop::quit); // a layout for a new size
+        loop.exec();
+    }
+}
+
 // From LoadFromFile until the view has the whole page laid out and shown; first_shown_ms is
 // until it shows something (the beginning of a large page).
 void BM_ViewerShowsPage(benchmark::State& state) {
@@ -73,7 +85,7 @@ void BM_ViewerShowsPage(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         view.LoadStrings({}, QStringLiteral("/tmp/"));
-        view.WaitForLoad();
+        waitShown(view);
         state.ResumeTiming();
         QElapsedTimer clock;
         clock.start();
@@ -81,7 +93,7 @@ void BM_ViewerShowsPage(benchmark::State& state) {
         if (!QTest::qWaitFor([&] { return !view.DocumentText().isEmpty(); }, 60000))
             state.SkipWithError("nothing was shown");
         firstShown += double(clock.nsecsElapsed()) / 1e6;
-        view.WaitForLoad();
+        waitShown(view);
     }
     state.counters["first_shown_ms"] = firstShown / double(state.iterations());
 }

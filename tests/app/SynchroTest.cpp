@@ -143,30 +143,30 @@ TEST_F(SynchroTest, RefreshRendersOnlyWhileTheViewIsShown) {
     EXPECT_EQ(loads.size(), 0);
 
     form->ViewDesignView1Click();
-    view().WaitForLoad();
+    testsupport::waitForLoad(view());
     EXPECT_EQ(loads.size(), 1);
     EXPECT_EQ(historyChanges.size(), 0); // a saved file keeps the history
     memo->SetSelText("X");
     pressCtrl(Qt::Key_R);
-    view().WaitForLoad();
+    testsupport::waitForLoad(view());
     EXPECT_EQ(loads.size(), 2);
     EXPECT_EQ(historyChanges.size(), 1);
     entryNamed("BtnSynchroRefresh")->trigger();
-    view().WaitForLoad();
+    testsupport::waitForLoad(view());
     EXPECT_EQ(loads.size(), 3);
 }
 
 TEST_F(SynchroTest, DoubleClickInTheCodeSelectsTheWordAndRefreshesTheShownView) {
     TPlusMemo* memo = openFocused("<p>alpha beta</p>\r\n");
     form->ViewDesignView1Click();
-    view().WaitForLoad();
+    testsupport::waitForLoad(view());
     QSignalSpy loads(&view(), &THTMLViewer::Loaded);
     const int x =
         int(memo->SendScintilla(QsciScintilla::SCI_POINTXFROMPOSITION, 0UL, memo->bytePos(12)));
     const int y =
         int(memo->SendScintilla(QsciScintilla::SCI_POINTYFROMPOSITION, 0UL, memo->bytePos(12)));
     doubleClick(memo->viewport(), QPoint(x + 2, y + 4));
-    view().WaitForLoad();
+    testsupport::waitForLoad(view());
     EXPECT_EQ(memo->SelText(), "beta");
     EXPECT_EQ(loads.size(), 1);
     EXPECT_EQ(view().SelText(), "beta");
@@ -175,7 +175,7 @@ TEST_F(SynchroTest, DoubleClickInTheCodeSelectsTheWordAndRefreshesTheShownView) 
 TEST_F(SynchroTest, ClickInCodeWithNoRenderedPositionEitherWayLeavesTheViewAlone) {
     TPlusMemo* memo = openFocused("<!-- nothing to show -->\r\n<script>var a = 1;</script>\r\n");
     form->ViewDesignView1Click();
-    view().WaitForLoad();
+    testsupport::waitForLoad(view());
     view().SetSelStart(0);
     view().SetSelLength(0);
     const int scroll = view().GetScrollPos();
@@ -207,7 +207,7 @@ TEST_F(SynchroTest, SavingClearsTheHistoryOfTheShownViewOnly) {
     EXPECT_EQ(historyChanges.size(), 0);
 
     pressCtrl(Qt::Key_D);
-    view().WaitForLoad();
+    testsupport::waitForLoad(view());
     memo->SetSelText("y");
     pressCtrl(Qt::Key_S);
     EXPECT_FALSE(memo->Modified());
@@ -256,7 +256,7 @@ QByteArray numberedLines(int count) {
 TEST_F(SynchroTest, ClickInCodeBringsTheRenderedTextIntoTheMiddleOnlyWhenOutOfSight) {
     TPlusMemo* memo = openFocused(numberedLines(400));
     pressCtrl(Qt::Key_D);
-    view().WaitForLoad();
+    testsupport::waitForLoad(view());
     const int h = view().viewport()->height();
     ASSERT_GT(h, 100);
     const auto sourceOf = [&](int line) {
@@ -307,7 +307,7 @@ TEST_F(SynchroTest, ClickInCodeBringsTheRenderedTextIntoTheMiddleOnlyWhenOutOfSi
     memo->SetSelStart(sourceOf(300));
     memo->setFocus();
     pressCtrl(Qt::Key_R);
-    view().WaitForLoad();
+    testsupport::waitForLoad(view());
     EXPECT_EQ(view().GetScrollPos(), yOf(300) - h / 2);
 }
 
@@ -317,7 +317,7 @@ TEST_F(SynchroTest, BackwardSelectionInTheViewSelectsItsSourceAndFocusesTheCode)
     TPlusMemo* memo =
         openFocused("<html><body>\r\n<p>alpha <b>beta</b> gam&amp;ma\r\ndelta epsilon</p>\r\n");
     pressCtrl(Qt::Key_D);
-    view().WaitForLoad();
+    testsupport::waitForLoad(view());
     const QString shown = view().DocumentText();
     const int first = int(shown.indexOf(QStringLiteral("beta")));
     const int after = int(shown.indexOf(QStringLiteral(" epsilon")));
@@ -337,7 +337,7 @@ TEST_F(SynchroTest, BackwardSelectionInTheViewSelectsItsSourceAndFocusesTheCode)
 TEST_F(SynchroTest, MouseUpInTheViewWhereNothingMapsLeavesTheCodeAlone) {
     TPlusMemo* memo = openFocused("<p>shown</p>");
     pressCtrl(Qt::Key_D);
-    view().WaitForLoad();
+    testsupport::waitForLoad(view());
     memo->SetSelStart(3);
     view().SetSelStart(view().DocumentText().size()); // past the last character: no source
     form->htmlLite1MouseUp();
@@ -377,7 +377,7 @@ TEST_F(SynchroHistoryTest, SevenFollowedLinksKeepSixPagesTheCurrentOneChecked) {
     form->IniMemo(page(0));
     showFocused();
     pressCtrl(Qt::Key_D);
-    view().WaitForLoad();
+    testsupport::waitForLoad(view());
     for (int i = 0; i < 7; ++i)
         followLink();
 
@@ -390,7 +390,7 @@ TEST_F(SynchroHistoryTest, SevenFollowedLinksKeepSixPagesTheCurrentOneChecked) {
     EXPECT_EQ(QApplication::focusWidget(), &view());
 
     entryNamed("BackButton")->trigger();
-    view().WaitForLoad();
+    testsupport::waitForLoad(view());
     EXPECT_EQ(view().HistoryIndex(), 1);
     EXPECT_EQ(view().DocumentTitle(), "Page 6");
     EXPECT_TRUE(probe().historyItems()[1]->isChecked());
@@ -399,18 +399,18 @@ TEST_F(SynchroHistoryTest, SevenFollowedLinksKeepSixPagesTheCurrentOneChecked) {
     EXPECT_TRUE(entryNamed("FwdButton")->isEnabled());
 
     probe().historyItems()[5]->trigger(); // the oldest page
-    view().WaitForLoad();
+    testsupport::waitForLoad(view());
     EXPECT_EQ(view().HistoryIndex(), 5);
     EXPECT_EQ(view().DocumentTitle(), "Page 2");
     EXPECT_TRUE(probe().historyItems()[5]->isChecked());
     EXPECT_FALSE(entryNamed("BackButton")->isEnabled());
     EXPECT_TRUE(entryNamed("FwdButton")->isEnabled());
     probe().historyItems()[5]->trigger(); // chosen again: it stays checked
-    view().WaitForLoad();
+    testsupport::waitForLoad(view());
     EXPECT_TRUE(probe().historyItems()[5]->isChecked());
 
     entryNamed("FwdButton")->trigger();
-    view().WaitForLoad();
+    testsupport::waitForLoad(view());
     EXPECT_EQ(view().HistoryIndex(), 4);
     EXPECT_EQ(view().DocumentTitle(), "Page 3");
 }
@@ -421,7 +421,7 @@ TEST_F(SynchroHistoryTest, DoubleClickRefreshOfAModifiedFileRendersItsTextAndEmp
     form->IniMemo(page(0));
     TPlusMemo* memo = showFocused();
     pressCtrl(Qt::Key_D);
-    view().WaitForLoad();
+    testsupport::waitForLoad(view());
     followLink();
     ASSERT_TRUE(HistoryMenuItem()->menuAction()->isVisible());
 
@@ -429,7 +429,7 @@ TEST_F(SynchroHistoryTest, DoubleClickRefreshOfAModifiedFileRendersItsTextAndEmp
     memo->SetSelStart(0);
     memo->SetSelText("<p>unsaved words</p>");
     doubleClick(memo->viewport(), QPoint(30, 5));
-    view().WaitForLoad();
+    testsupport::waitForLoad(view());
     EXPECT_TRUE(view().DocumentText().contains("unsaved words"));
     EXPECT_FALSE(HistoryMenuItem()->menuAction()->isVisible());
     EXPECT_TRUE(view().History().isEmpty());
@@ -445,7 +445,7 @@ TEST_F(SynchroHistoryTest, ClosingTheLastDocumentForgetsTheVisitedPages) {
     form->IniMemo(page(0));
     showFocused();
     pressCtrl(Qt::Key_D);
-    view().WaitForLoad();
+    testsupport::waitForLoad(view());
     followLink();
     ASSERT_TRUE(HistoryMenuItem()->menuAction()->isVisible());
 
@@ -463,11 +463,11 @@ TEST_F(SynchroTest, ATabSwitchRendersTheActiveDocumentInTheShownView) {
     form->IniMemo(makeFile("one.html", "<p>first page words here</p>"));
     openFocused("<p>second page</p>", "two.html");
     pressCtrl(Qt::Key_D);
-    view().WaitForLoad();
+    testsupport::waitForLoad(view());
     ASSERT_TRUE(view().DocumentText().contains("second page"));
 
     PageControl1()->setCurrentIndex(0);
-    view().WaitForLoad();
+    testsupport::waitForLoad(view());
     EXPECT_TRUE(view().DocumentText().contains("first page words"));
     TPlusMemo* one = form->ActiveMemo();
     one->SetSelStart(int(one->Lines.Text().indexOf("words")));
@@ -482,7 +482,7 @@ TEST_F(SynchroTest, WithTheViewHiddenAnotherTabIsNotMappedThroughThePreviousPage
     form->IniMemo(makeFile("one.html", "<p>first page words</p>"));
     openFocused("<p>second page</p>", "two.html");
     pressCtrl(Qt::Key_D);
-    view().WaitForLoad();
+    testsupport::waitForLoad(view());
     pressCtrl(Qt::Key_D);
     PageControl1()->setCurrentIndex(0);
     TPlusMemo* one = form->ActiveMemo();
@@ -498,7 +498,7 @@ TEST_F(SynchroTest, WithTheViewHiddenAnotherTabIsNotMappedThroughThePreviousPage
     EXPECT_EQ(one->SelStart(), 10);
 
     pressCtrl(Qt::Key_D);
-    view().WaitForLoad();
+    testsupport::waitForLoad(view());
     EXPECT_TRUE(view().DocumentText().contains("first page words"));
 }
 
@@ -509,7 +509,7 @@ TEST_F(SynchroTest, ALinkToAFileThatMayRunAsksFirstNamingIt) {
     const QString picture = makeFile("photo.png", "png");
     openFocused("<p><a href=\"tool.sh\">script</a> and <a href=\"photo.png\">photo</a></p>");
     pressCtrl(Qt::Key_D);
-    view().WaitForLoad();
+    testsupport::waitForLoad(view());
     const auto click = [&](const char* text) {
         const int at = int(view().DocumentText().indexOf(QString::fromLatin1(text)));
         ASSERT_GE(at, 0);

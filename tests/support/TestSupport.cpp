@@ -1,7 +1,13 @@
 #include "TestSupport.h"
 
+#include "platform/view/HtmlViewer.h"
+
 #include <QProcess>
 #include <QRegularExpression>
+
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QTimer>
 
 #include <QDir>
 #include <QFile>
@@ -17,6 +23,21 @@ std::pair<QString, int> withCaret(const char* marked) {
     const int caret = int(text.indexOf(u'|'));
     text.remove(caret, 1);
     return {text, caret};
+}
+
+void waitForLoad(THTMLViewer& view) {
+    QDeadlineTimer deadline(60'000);
+    while (view.LoadPending()) {
+        if (deadline.hasExpired()) {
+            ADD_FAILURE() << "the view's page was not shown within a minute";
+            return;
+        }
+        // Loaded ends a load; a layout for a new size follows a short timer.
+        QEventLoop loop;
+        QObject::connect(&view, &THTMLViewer::Loaded, &loop, &QEventLoop::quit);
+        QTimer::singleShot(50, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
 }
 
 QByteArray readBytes(const QString& path) {

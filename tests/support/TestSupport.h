@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+class THTMLViewer;
+
 // Small helpers shared by the test programs.
 namespace testsupport {
 
@@ -15,6 +17,10 @@ void writeBytes(const QString& path, const QByteArray& bytes);
 QString fixturePath(const QString& name);
 // A page with "|" where the caret stands: the text and the caret position.
 std::pair<QString, int> withCaret(const char* marked);
+
+// Waits until the view's latest load is shown whole and laid out for its size; the test fails
+// when that takes over a minute.
+void waitForLoad(THTMLViewer& view);
 
 // Makes `folder` the current folder until the end of the scope, so no test leaks it to the next.
 class CurrentFolder final {

@@ -36,7 +36,7 @@ std::shared_ptr<HtmlPage> failedPage(QByteArray source, const QString& why) {
 // builder that has gone.
 struct HtmlPageBuilder::State {
     std::mutex mutex;
-    std::condition_variable wake, idle;
+    std::condition_variable wake;
     std::deque<Job> pending;
     std::vector<std::shared_ptr<HtmlPage>> garbage;
     bool busy = false;
@@ -96,12 +96,6 @@ void HtmlPageBuilder::dispose(std::shared_ptr<HtmlPage> page) {
     state_->wake.notify_all();
 }
 
-void HtmlPageBuilder::waitIdle() {
-    std::unique_lock lock(state_->mutex);
-    state_->idle.wait(
-        lock, [this] { return state_->stop || (!state_->busy && state_->pending.empty()); });
-}
-
 void HtmlPageBuilder::shutdown() {
     std::unique_lock lock(state_->mutex);
     if (!state_->thread)
@@ -110,7 +104,6 @@ void HtmlPageBuilder::shutdown() {
     state_->abandon = true;
     state_->pending.clear();
     state_->wake.notify_all();
-    state_->idle.notify_all();
     const bool ended = state_->wake.wait_for(lock, std::chrono::milliseconds(kStopWaitMs),
                                              [this] { return state_->ended; });
     QThread* thread = std::exchange(state_->thread, nullptr);
@@ -188,8 +181,6 @@ void HtmlPageBuilder::State::run() {
             }
         }
         busy = false;
-        if (pending.empty())
-            idle.notify_all();
     }
     garbage.clear();
     ended = true;

@@ -52,8 +52,6 @@ public:
     void request(std::vector<Job> jobs);
     void request(std::function<Reply()> task);
     void dispose(std::shared_ptr<HtmlPage> page);
-    // Blocks until nothing is waiting or building.
-    void waitIdle();
     // Stops taking work, abandons the build in progress and returns within kStopWaitMs, whether
     // or not the thread has ended. No `done` or reply runs after it.
     void shutdown();

@@ -436,18 +436,8 @@ void THTMLViewer::CopyToClipboard() const {
         QApplication::clipboard()->setText(text);
 }
 
-void THTMLViewer::WaitForLoad() {
-    if (d->relayout.isActive()) {
-        d->relayout.stop();
-        relayout();
-    }
-    // Once the builder is idle, the latest step's result is among the posted calls; a file is
-    // read first, then built.
-    for (int round = 0; round < 3 && (d->shownGeneration != d->generation || d->showingBeginning);
-         ++round) {
-        d->builder.waitIdle();
-        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
-    }
+bool THTMLViewer::LoadPending() const {
+    return d->shownGeneration != d->generation || d->showingBeginning || d->relayout.isActive();
 }
 
 QRect THTMLViewer::CharacterRect(int displayPos) const {

@@ -68,9 +68,9 @@ public:
     QString SelText() const;
     void CopyToClipboard() const;
 
-    // Waits for a load still building off the GUI thread, and lays out for a new size at once
-    // (tests, printing).
-    void WaitForLoad();
+    // True from a load until it is shown whole (Loaded), and from a resize until the page is laid
+    // out for the new size.
+    bool LoadPending() const;
 
     // Where a rendered character is in the viewport, and the rendered position nearest a point of
     // the viewport (for assistive technology).

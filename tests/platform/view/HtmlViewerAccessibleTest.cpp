@@ -1,5 +1,7 @@
 #include "platform/view/HtmlViewer.h"
 
+#include "TestSupport.h"
+
 #include <QAccessible>
 #include <QAccessibleTextInterface>
 
@@ -13,7 +15,7 @@ TEST(HtmlViewerAccessible, ReadsTheRenderedTextCaretSelectionAndCharacterPlaces)
     view.show();
     view.LoadStrings({QStringLiteral("<title>Shop</title><ul><li>one<li>two &amp; more</ul>")},
                      QStringLiteral("/tmp/"));
-    view.WaitForLoad();
+    testsupport::waitForLoad(view);
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&view);
     ASSERT_NE(iface, nullptr);
     QAccessibleTextInterface* text = iface->textInterface();

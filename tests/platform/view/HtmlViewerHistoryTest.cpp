@@ -20,7 +20,7 @@ void clickText(THTMLViewer& view, const QString& text) {
     const QPoint at = QPoint(x + 2, y + 3) - QPoint(0, view.GetScrollPos());
     QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, at);
     QCoreApplication::processEvents();
-    view.WaitForLoad();
+    testsupport::waitForLoad(view);
 }
 
 class HtmlViewerHistory : public ::testing::Test {
@@ -48,7 +48,7 @@ protected:
 TEST_F(HtmlViewerHistory, SevenFollowedLinksKeepSixNewestFirst) {
     QSignalSpy changes(&view, &THTMLViewer::HistoryChange);
     view.LoadFromFile(page(0));
-    view.WaitForLoad();
+    testsupport::waitForLoad(view);
     EXPECT_TRUE(view.History().isEmpty()) << "loading is not following";
     for (int i = 1; i <= 7; ++i) {
         clickText(view, QStringLiteral("next"));
@@ -65,7 +65,7 @@ TEST_F(HtmlViewerHistory, SevenFollowedLinksKeepSixNewestFirst) {
 
     // Writing the index shows that page; following a link from there drops the newer ones.
     view.SetHistoryIndex(3);
-    view.WaitForLoad();
+    testsupport::waitForLoad(view);
     EXPECT_EQ(view.DocumentTitle(), QStringLiteral("Page 4"));
     EXPECT_EQ(view.HistoryIndex(), 3);
     clickText(view, QStringLiteral("next"));
@@ -87,7 +87,7 @@ TEST_F(HtmlViewerHistory, WebLinksGoToTheDesktopAndFragmentsScroll) {
         lines << QStringLiteral("<p>filler %1</p>").arg(i);
     lines << QStringLiteral("<p id=\"end\">the end</p>");
     view.LoadStrings(lines, dir.path() + u'/');
-    view.WaitForLoad();
+    testsupport::waitForLoad(view);
 
     clickText(view, QStringLiteral("web"));
     clickText(view, QStringLiteral("document"));

@@ -57,7 +57,7 @@ protected:
     void makeFifo(const char* name) const {
         ASSERT_EQ(mkfifo(QFile::encodeName(path(name)).constData(), 0600), 0);
     }
-    // A load that never ends fails the test instead of hanging it (WaitForLoad would wait).
+    // A load that never ends fails the test instead of hanging it.
     void showText(const QString& html) {
         QSignalSpy loaded(&view, &THTMLViewer::Loaded);
         view.LoadStrings({html}, dir.path() + u'/');
@@ -129,7 +129,7 @@ TEST_F(HtmlViewerLimits, PagesJustWithinTheLimitsAreShownDrawnAndLaidOutAgain) {
         view.show();
         EXPECT_FALSE(view.viewport()->grab().isNull());
         view.resize(300, 200);
-        view.WaitForLoad();
+        testsupport::waitForLoad(view);
         int x, y;
         EXPECT_TRUE(view.DisplayPosToXy(0, x, y));
     }

@@ -1,5 +1,7 @@
 #include "platform/view/HtmlViewer.h"
 
+#include "TestSupport.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
@@ -56,7 +58,7 @@ protected:
         view.resize(600, 400);
         view.LoadStrings(QString::fromUtf8(GetParam().source).split(QStringLiteral("\r\n")),
                          QStringLiteral("/tmp/"));
-        view.WaitForLoad();
+        testsupport::waitForLoad(view);
     }
     QString source() const { return QString::fromUtf8(GetParam().source); }
 };
@@ -120,7 +122,7 @@ TEST(HtmlViewerSelection, ThreeWordsSelectedBackwardsMapToTheirSource) {
     view.resize(600, 400);
     const QString source = QStringLiteral("<p>Some <b>bold</b> text &amp; more words here</p>");
     view.LoadStrings({source}, QStringLiteral("/tmp/"));
-    view.WaitForLoad();
+    testsupport::waitForLoad(view);
     const QString text = view.DocumentText();
     ASSERT_EQ(text, QStringLiteral("Some bold text & more words here"));
     QSignalSpy mouseUp(&view, &THTMLViewer::MouseUp);
@@ -144,7 +146,7 @@ TEST(HtmlViewerSelection, SettersSelectAndCopy) {
     THTMLViewer view;
     view.resize(600, 400);
     view.LoadStrings({QStringLiteral("<p>alpha beta</p>")}, QStringLiteral("/tmp/"));
-    view.WaitForLoad();
+    testsupport::waitForLoad(view);
     view.SetSelStart(6);
     view.SetSelLength(4);
     EXPECT_EQ(view.SelText(), QStringLiteral("beta"));
@@ -172,7 +174,7 @@ TEST(HtmlViewerLoading, BuildsOffTheGuiThreadAndANewLoadSupersedesTheLast) {
     view.LoadStrings(big, QStringLiteral("/tmp/"));
     view.LoadStrings({QStringLiteral("<p>second</p>")}, QStringLiteral("/tmp/"));
     EXPECT_TRUE(view.DocumentText().isEmpty()) << "the page arrives through the event loop";
-    view.WaitForLoad();
+    testsupport::waitForLoad(view);
     EXPECT_EQ(view.DocumentText(), QStringLiteral("second"));
     QCoreApplication::processEvents();
     EXPECT_EQ(loaded.count(), 1);
@@ -191,12 +193,12 @@ TEST(HtmlViewerLoading, AFileStillBeingReadIsSupersededByANewerLoad) {
     QSignalSpy loaded(&view, &THTMLViewer::Loaded);
     view.LoadFromFile(path);
     view.LoadStrings({QStringLiteral("<p>second</p>")}, QStringLiteral("/tmp/"));
-    view.WaitForLoad();
+    testsupport::waitForLoad(view);
     QTest::qWait(50);
     EXPECT_EQ(view.DocumentText(), QStringLiteral("second"));
     EXPECT_EQ(loaded.count(), 1);
     view.LoadFromFile(path);
-    view.WaitForLoad();
+    testsupport::waitForLoad(view);
     EXPECT_TRUE(view.DocumentText().startsWith(u"first"));
     EXPECT_EQ(loaded.count(), 2);
 }
@@ -218,7 +220,7 @@ TEST(HtmlViewerLoading, ALargePageShowsItsBeginningWhileTheWholeIsBuilt) {
     EXPECT_FALSE(view.DocumentText().contains(u"paragraph 7999 "));
     EXPECT_EQ(view.FindSourcePos(0), big.join(QStringLiteral("\r\n")).indexOf(u"paragraph 0"));
     view.SetScrollPos(200);
-    view.WaitForLoad();
+    testsupport::waitForLoad(view);
     EXPECT_EQ(loaded.count(), 1);
     EXPECT_TRUE(view.DocumentText().contains(u"paragraph 7999 "));
     EXPECT_EQ(view.GetScrollPos(), 200);
@@ -228,7 +230,7 @@ TEST(HtmlViewerLoading, AFileThatCannotBeReadShowsWhyAndMapsNothing) {
     THTMLViewer view;
     QSignalSpy loaded(&view, &THTMLViewer::Loaded);
     view.LoadFromFile(QStringLiteral("/nonexistent/folder/page.html"));
-    view.WaitForLoad();
+    testsupport::waitForLoad(view);
     EXPECT_EQ(loaded.count(), 1);
     EXPECT_TRUE(view.DocumentText().isEmpty());
     EXPECT_LT(view.FindDisplayPos(0, false), 0);
@@ -245,12 +247,12 @@ TEST(HtmlViewerLoading, APageBeyondTheSizeLimitIsNotBuilt) {
     const QString paragraph = QStringLiteral("<p>words</p>");
     view.LoadStrings({paragraph.repeated(int(THTMLViewer::kMaxShownBytes / paragraph.size()) + 1)},
                      QStringLiteral("/tmp/"));
-    view.WaitForLoad();
+    testsupport::waitForLoad(view);
     EXPECT_EQ(loaded.count(), 1);
     EXPECT_TRUE(view.DocumentText().isEmpty());
     EXPECT_LT(view.FindDisplayPos(0, false), 0);
     view.LoadStrings({paragraph}, QStringLiteral("/tmp/"));
-    view.WaitForLoad();
+    testsupport::waitForLoad(view);
     EXPECT_EQ(view.DocumentText(), QStringLiteral("words"));
 }
 
@@ -260,12 +262,12 @@ TEST(HtmlViewerLoading, AResizedViewLaysThePageOutAgain) {
     view.show();
     view.LoadStrings({QStringLiteral("<p>one two three four five six seven eight nine ten</p>")},
                      QStringLiteral("/tmp/"));
-    view.WaitForLoad();
+    testsupport::waitForLoad(view);
     const int last = int(view.DocumentText().indexOf(u"ten"));
     int x, wide, narrow;
     ASSERT_TRUE(view.DisplayPosToXy(last, x, wide));
     view.resize(120, 300);
-    view.WaitForLoad();
+    testsupport::waitForLoad(view);
     ASSERT_TRUE(view.DisplayPosToXy(last, x, narrow));
     EXPECT_GT(narrow, wide) << "the words wrap onto more lines";
 }

@@ -22,7 +22,7 @@ protected:
         const QString path = dir.filePath(QStringLiteral("page.html"));
         testsupport::writeBytes(path, html.toUtf8());
         view.LoadFromFile(path);
-        view.WaitForLoad();
+        testsupport::waitForLoad(view);
     }
     QPoint at(const QString& text) {
         int x = -1, y = -1;
