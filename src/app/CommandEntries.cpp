@@ -3,13 +3,13 @@
 #include "app/Commands.h"
 #include "app/MainForm.h"
 
+#include "app/SynchroView.h"
 #include "documents/QuickEdit.h"
 #include "insertion/InsertionCommands.h"
 #include "insertion/NewDocuments.h"
 #include "platform/core/IoResult.h"
 #include "platform/core/Ui.h"
 #include "platform/editor/PlusMemo.h"
-#include "platform/view/HtmlViewer.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -212,10 +212,10 @@ void TMainForm::updateCommandStates() {
             return state.undo;
         case Enabling::Redo:
             return document && memo->CanRedo();
-        case Enabling::HistoryBack: // entry 0 is the newest page
-            return htmlLite1->HistoryIndex() < htmlLite1->History().size() - 1;
+        case Enabling::HistoryBack:
+            return synchro_->canStep(HistoryStep::Back);
         case Enabling::HistoryForward:
-            return htmlLite1->HistoryIndex() > 0;
+            return synchro_->canStep(HistoryStep::Forward);
         case Enabling::Setting:
         case Enabling::QuickEdit:
             break;

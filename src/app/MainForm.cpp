@@ -46,6 +46,7 @@ TMainForm::TMainForm(Ui& ui, const QString& exePath, QWidget* parent)
     PhpHighlighter1 = new TPhpHighlighter(this);
     buildWindow();
     buildMenus();
+    buildSynchroPane();
     buildEditorPopup();
     buildInsertionPages(insertionPages_);
     buildToolBars(qobject_cast<QBoxLayout*>(Panel2->layout()));
@@ -124,7 +125,6 @@ void TMainForm::buildWindow() {
                                                        : BlankPanel_);
     });
     Splitter3->addWidget(codeArea);
-    Splitter3->addWidget(buildSynchroPane(Splitter3));
     Splitter3->setStretchFactor(Splitter3->indexOf(codeArea), 1);
     auto* panel6Layout = new QVBoxLayout(Panel6);
     panel6Layout->setContentsMargins(0, 0, 0, 0);

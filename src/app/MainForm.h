@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Commands.h"
+#include "app/SynchroView.h"
 #include "platform/core/Colors.h"
 #include "platform/core/MadeOnFirstUse.h"
 #include "platform/editor/DocumentHost.h"
@@ -29,7 +30,6 @@ class TAssignForm;
 class TDirectoryPage;
 class TFindDialog;
 class TIniFile;
-class THTMLViewer;
 class THtmlHighlighter;
 class TIndentDialog;
 class TFontStyleDialog;
@@ -64,9 +64,6 @@ namespace journal {
 class Keeper;
 struct Identity;
 } // namespace journal
-
-// A move through the Synchro view's visited pages.
-enum class HistoryStep { Back, Forward };
 
 // The one frame of the program: menus, tool bars, document tabs and the handlers of every command.
 // Handlers are thin: they pick the document or dialog concerned and hand the work to a feature.
@@ -268,13 +265,10 @@ private:
     QMenu* Edit1 = nullptr;
     QMenu* Insert1 = nullptr;
     QMenu* HistoryMenuItem = nullptr;
-    // The Synchro view: the pane with its strip and the rendered page, above or below the code.
-    // Splitter3 holds the code and the pane; its handle shows and hides with the pane.
-    QSplitter* Splitter3 = nullptr;
-    QWidget* PanelHtmlViewer = nullptr;
-    QWidget* PanelSynchro = nullptr;
-    THTMLViewer* htmlLite1 = nullptr;
     QMenu* Tab1 = nullptr;
+    // Splitter3 holds the code and the Synchro view's pane, above or below it.
+    QSplitter* Splitter3 = nullptr;
+    SynchroView* synchro_ = nullptr;
     QMenu* PopupMenuEditor = nullptr;
     QMenu* PopupMenuControlLine = nullptr;
     // The program's dialogs, each made when it is first shown.
@@ -307,8 +301,6 @@ private:
 
     // Fields held for the whole run.
     QString helpFilePath;
-    // The "Synchro History" items; each one's data is its position in the view's history.
-    std::array<QAction*, 6> historyItems{};
 
     void buildWindow();
     void buildMenus();
@@ -390,17 +382,7 @@ private:
     void recoverJournals();
     bool openRecovered(const journal::Identity& identity, const QByteArray& text);
     void enterNoDocumentState();
-    QWidget* buildSynchroPane(QWidget* parent);
-    void placeSynchroPane(bool top);
-    void showSynchroControls(bool shown);
-    bool synchroViewShown() const;
-    // Renders the active document in the view: its file, or its unsaved text.
-    void loadSynchroView();
-    // The view holds the active document's page (loaded for it and shown), so that positions
-    // map between the two.
-    bool viewShowsActiveDocument() const;
-    // Saving makes the visited pages stale.
-    void clearShownSynchroHistory();
+    void buildSynchroPane();
     // The keyboard goes to the active document, so typing lands in it.
     void focusActiveEditor();
     void showStartDialog();
@@ -453,13 +435,9 @@ private:
     bool activatingQuietly_ = false;
     // Where the stored placement put the window at start, and where it was shown (on a screen).
     QPoint storedPlacement_, shownPlacement_;
-    // The document the rendered view shows; clicks map between the two only while it is active.
-    QPointer<TTabSheet> synchroPage_;
     bool checkingFiles_ = false;
     // Changed only by the Synchro View command; the no-document state hides the view without it.
     bool synchroShown_ = false;
-    bool synchroPaneSized_ = false;
-    bool followCodeWhenLoaded_ = false;
     int saveFilterIndex_ = 1;
     QWidget* BlankPanel_ = nullptr;
     journal::Keeper* journal_ = nullptr; // none while journals are not kept (tests)

@@ -1,5 +1,6 @@
 // Document tabs: opening a file in a new tab, the modified marker and switching tabs.
 #include "app/MainForm.h"
+#include "app/SynchroView.h"
 
 #include "app/TabSheet.h"
 #include "documents/EditorSetup.h"
@@ -189,8 +190,7 @@ void TMainForm::PageControl1Change() {
     if (TTabSheet* page = ActivePage())
         showPath(page->Hint());
     // The rendered view follows the active document.
-    if (synchroViewShown())
-        loadSynchroView();
+    synchro_->refresh();
     focusActiveEditor();
 }
 

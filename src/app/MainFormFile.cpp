@@ -1,5 +1,6 @@
 // The File commands: open, save, save as, save all, close, close all and exit.
 #include "app/MainForm.h"
+#include "app/SynchroView.h"
 
 #include "app/TabSheet.h"
 #include "documents/FileDialogs.h"
@@ -197,7 +198,7 @@ void TMainForm::FileSaveAs1Click() {
     if (path.isEmpty() || !writeDocument(memo, path))
         return;
     adoptFile(page, path);
-    clearShownSynchroHistory();
+    synchro_->clearShownHistory();
 }
 
 void TMainForm::FileSave1Click() {
@@ -212,7 +213,7 @@ void TMainForm::FileSave1Click() {
         return;
     }
     if (writeDocument(memo, page->Hint()))
-        clearShownSynchroHistory();
+        synchro_->clearShownHistory();
 }
 
 bool TMainForm::saveToChosenFile(TTabSheet* page, TPlusMemo* memo) {
@@ -309,8 +310,7 @@ void TMainForm::RemovePage(TTabSheet* page) {
 }
 
 void TMainForm::enterNoDocumentState() {
-    htmlLite1->ClearHistory();
-    showSynchroControls(false);
+    synchro_->hideWithoutDocument();
     updateCommandStates();
     showPath(QString());
     const bool flat = settings::kFlatStyle.read(TIniFile(settingsPath_));

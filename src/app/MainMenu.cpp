@@ -185,16 +185,6 @@ void TMainForm::buildMenus() {
     item(tools, Cmd::Preferences);
 
     HistoryMenuItem = subMenu(nullptr, "HistoryMenuItem", S("Synchro History"));
-    HistoryMenuItem->menuAction()->setVisible(false);
-    for (int position = 0; position < 6; ++position) {
-        auto* item = new QAction(HistoryMenuItem);
-        item->setVisible(false);
-        item->setCheckable(true);
-        HistoryMenuItem->insertAction(nullptr, item);
-        historyItems[std::size_t(position)] = item;
-        connect(item, &QAction::triggered, this,
-                [this, position] { runCommand([this, position] { HistoryClick(position); }); });
-    }
 
     QMenu* help = subMenu(nullptr, "Help1", S("&Help"));
     item(help, Cmd::HelpContents);

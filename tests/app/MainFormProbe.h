@@ -21,7 +21,7 @@ public:
     THtmlHighlighter* HtmlHighlighter1() { return form_.HtmlHighlighter1; }
     TPhpHighlighter* PhpHighlighter1() { return form_.PhpHighlighter1; }
     // The "Synchro History" items.
-    const std::array<QAction*, 6>& historyItems() { return form_.historyItems; }
+    const std::array<QAction*, 6>& historyItems() { return form_.synchro_->historyItems(); }
     // The tag kind Quick Edit acts on.
     int& quickEditKind() { return form_.quickEditKind_; }
     // The file focused in the directory page's list.

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+#include <array>
+
+class DocumentHost;
+class QAction;
+class QMenu;
+class QSplitter;
+class QToolBar;
+class QWidget;
+class THTMLViewer;
+class TPlusMemo;
+
+// A move through the Synchro view's visited pages.
+enum class HistoryStep { Back, Forward };
+
+// The Synchro view: the active document rendered in a pane above or below its code, each following
+// the other's selection, and the pages visited from it. The window composes it and runs its
+// commands through it.
+class SynchroView final : public QObject {
+    Q_OBJECT
+public:
+    // The pane goes into `codeAndView` beside the code; `historyMenu` gets an item per visited
+    // page.
+    SynchroView(DocumentHost& host, QSplitter& codeAndView, QMenu& historyMenu);
+
+    QWidget* pane() const { return pane_; }
+    // The strip above the page, for the window's Back, Forward and Refresh entries.
+    QToolBar* strip() const { return strip_; }
+    THTMLViewer& view() const { return *view_; }
+
+    // The Synchro View command: shows the pane (at the top or the bottom) with the active
+    // document's page, or hides it. True when it is shown afterwards.
+    bool toggle(bool top);
+    // The pane is on screen (it hides while no document is open, whatever the command chose).
+    bool visible() const;
+    // Renders the active document: its file, or its unsaved text.
+    void load();
+    // Renders the active document again while the pane is on screen.
+    void refresh();
+    // Saving makes the visited pages stale.
+    void clearShownHistory();
+    // No document is open: the pane hides and forgets its pages, the command's choice kept.
+    void hideWithoutDocument();
+
+    // Code to view: the rendered text of the editor's selection is selected and brought into sight.
+    void followCode();
+    // View to code: the source of the view's selection becomes the editor's selection.
+    void followView();
+
+    bool canStep(HistoryStep step) const;
+    void step(HistoryStep step);
+    // Shows the visited page at `position` (0 the newest).
+    void showVisited(int position);
+    // The history menu shows the visited pages, the current one checked.
+    void showHistory();
+    const std::array<QAction*, 6>& historyItems() const { return historyItems_; }
+
+signals:
+    // The visited pages or the place among them changed.
+    void HistoryChanged();
+    // The history menu's item of `position` was chosen.
+    void VisitedPageChosen(int position);
+    // The pane took the keyboard away and has hidden.
+    void KeyboardToDocument();
+
+private:
+    void build(QMenu& historyMenu);
+    void place(bool top);
+    void showControls(bool shown);
+    // The view holds the active document's page (loaded for it and shown), so that positions
+    // map between the two.
+    bool showsActiveDocument() const;
+
+    DocumentHost& host_;
+    QSplitter& codeAndView_;
+    QWidget* pane_ = nullptr;
+    QWidget* stripPanel_ = nullptr;
+    QToolBar* strip_ = nullptr;
+    THTMLViewer* view_ = nullptr;
+    QMenu* historyMenu_ = nullptr;
+    std::array<QAction*, 6> historyItems_{};
+    // The document the view shows; positions map between the two only while it is active.
+    QPointer<TPlusMemo> shownMemo_;
+    // Changed only by the command; the no-document state hides the view without it.
+    bool shown_ = false;
+    bool sized_ = false;
+    bool followCodeWhenLoaded_ = false;
+};
