@@ -1,5 +1,7 @@
 #include "app/MainForm.h"
 
+#include "app/LibraryPane.h"
+
 #include "app/TabSheet.h"
 #include "dialogs/AboutDialog.h"
 #include "dialogs/StartKestro.h"
@@ -51,9 +53,7 @@ TMainForm::TMainForm(Ui& ui, const QString& exePath, QWidget* parent)
     buildInsertionPages(insertionPages_);
     buildToolBars(qobject_cast<QBoxLayout*>(Panel2->layout()));
     setDialogMakers();
-    buildHtmlPage();
-    buildLibraryPages();
-    buildDirectoryPage();
+    wireLibraryPane();
     updateCommandStates();
     // A settings write refused outside any command (a dialog's own button) is told at once.
     IoFailureScope::SetReporter([this](const QString& message) {
@@ -132,7 +132,8 @@ void TMainForm::buildWindow() {
     Splitter2 = new QSplitter(Qt::Horizontal, central);
     Splitter2->setObjectName(QStringLiteral("Splitter2"));
     Splitter2->setChildrenCollapsible(false);
-    Splitter2->addWidget(buildLibraryPane(Splitter2));
+    libraryPane_ = new LibraryPane(*this, Splitter2);
+    Splitter2->addWidget(libraryPane_->pane());
     Splitter2->addWidget(Panel6);
     Splitter2->setStretchFactor(1, 1);
     Splitter2->setSizes({160, 840});
@@ -168,35 +169,6 @@ void TMainForm::buildWindow() {
     PopupMenuEditor->setObjectName(QStringLiteral("PopupMenuEditor"));
     PopupMenuControlLine = new QMenu(this);
     PopupMenuControlLine->setObjectName(QStringLiteral("PopupMenuControlLine"));
-}
-
-// The library pane: its title with the close button, and the tab control of its pages.
-QWidget* TMainForm::buildLibraryPane(QWidget* parent) {
-    Panel5 = new QWidget(parent);
-    Panel5->setObjectName(QStringLiteral("Panel5"));
-    Panel5->setMinimumWidth(120);
-    auto* Panel7 = new QWidget(Panel5);
-    Panel7->setObjectName(QStringLiteral("Panel7"));
-    auto* title = new QHBoxLayout(Panel7);
-    title->setContentsMargins(2, 0, 0, 0);
-    title->addWidget(new QLabel(QStringLiteral(" Libraries"), Panel7), 1);
-    auto* close = new QToolButton(Panel7);
-    close->setObjectName(QStringLiteral("BntCloseUtilities"));
-    close->setText(QStringLiteral("x"));
-    close->setAccessibleName(QStringLiteral("Close the library pane"));
-    close->setAutoRaise(true);
-    connect(close, &QToolButton::clicked, this, &TMainForm::BntCloseUtilitiesClick);
-    title->addWidget(close);
-    PageControl2 = new QTabWidget(Panel5);
-    PageControl2->setObjectName(QStringLiteral("PageControl2"));
-    PageControl2->setDocumentMode(true);
-    auto* pane = new QVBoxLayout(Panel5);
-    pane->setContentsMargins(0, 0, 0, 0);
-    pane->setSpacing(0);
-    pane->addWidget(Panel7);
-    pane->addWidget(PageControl2, 1);
-    Panel5->hide();
-    return Panel5;
 }
 
 void TMainForm::setDialogMakers() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Commands.h"
+#include "app/LibraryPane.h"
 #include "app/SynchroView.h"
 #include "platform/core/Colors.h"
 #include "platform/core/MadeOnFirstUse.h"
@@ -27,13 +28,11 @@ class QTabWidget;
 class QToolBar;
 class TAboutDialog;
 class TAssignForm;
-class TDirectoryPage;
 class TFindDialog;
 class TIniFile;
 class THtmlHighlighter;
 class TIndentDialog;
 class TFontStyleDialog;
-class TLibraryPage;
 class TLinkDialog;
 class TMetaDialog;
 class TPhpHighlighter;
@@ -43,7 +42,6 @@ class TPagePropDialog;
 class TPlusLines;
 class TPlusMemo;
 class TReplaceDialog;
-class TSpecialCharsPanel;
 class TStartKestro;
 class TTableDialog;
 class TTableTag;
@@ -249,19 +247,6 @@ private:
     QToolBar* ControlBar1 = nullptr;
     QWidget* Panel1 = nullptr;
     QWidget* Panel2 = nullptr;
-    // The library pane at the left and its pages; the directory page is `libTabManager`.
-    QSplitter* Splitter2 = nullptr;
-    QWidget* Panel5 = nullptr;
-    QTabWidget* PageControl2 = nullptr;
-    TDirectoryPage* libTabManager = nullptr;
-    // The HTML page; the special characters grid stands at its foot.
-    QWidget* TabSheetHTML = nullptr;
-    TSpecialCharsPanel* SpecialChars = nullptr;
-    // The code library pages: HTML (above the grid), PHP and CSS.
-    TLibraryPage* LibraryHTML = nullptr;
-    TLibraryPage* LibraryPHP = nullptr;
-    TLibraryPage* LibraryCSS = nullptr;
-    QLabel* LabelDirectory = nullptr;
     QMenu* Edit1 = nullptr;
     QMenu* Insert1 = nullptr;
     QMenu* HistoryMenuItem = nullptr;
@@ -269,6 +254,9 @@ private:
     // Splitter3 holds the code and the Synchro view's pane, above or below it.
     QSplitter* Splitter3 = nullptr;
     SynchroView* synchro_ = nullptr;
+    // The library pane at the left.
+    LibraryPane* libraryPane_ = nullptr;
+    QSplitter* Splitter2 = nullptr;
     QMenu* PopupMenuEditor = nullptr;
     QMenu* PopupMenuControlLine = nullptr;
     // The program's dialogs, each made when it is first shown.
@@ -294,10 +282,6 @@ private:
     // The tag kind the editor's context menu found last, for Quick Edit (kept until it finds
     // another).
     int quickEditKind_ = 0;
-    // The name of the file focused in the directory page's list.
-    QString focusedFileName_;
-    // The assignments' name=folder lines, in the order of their names' list.
-    QStringList assignmentLines_;
 
     // Fields held for the whole run.
     QString helpFilePath;
@@ -353,21 +337,15 @@ private:
     void enableBrowsers(bool ie, bool mozilla, bool firefox, bool opera);
     void buildEditorPopup();
     void buildToolBars(QBoxLayout* htmlPane);
-    QWidget* buildLibraryPane(QWidget* parent);
-    void buildDirectoryPage();
-    void buildHtmlPage();
-    void buildLibraryPages();
-    // Fills the combo boxes and the lists of the library pages, as at start.
-    void fillLibraryLists();
     // Shows the library pane on one of its library pages, ticking "Libraries Window".
-    void showLibrariesWindow(QWidget* page);
-    // Shows the library pane with `page` in front.
-    void showLibraryPane(QWidget* page);
+    void showLibrariesWindow(LibraryPane::Page page);
     // Refills the assignments list and its name=folder lines from the settings.
     void fillAssignments();
+    // The library pane's pages: what they ask for runs as the window's commands.
+    void wireLibraryPane();
+    void buildDirectoryPage();
     // Points the directory page at the process's current folder.
     void followCurrentFolder();
-    void warnFolderUnavailable(const QString& folder);
     void setDialogMakers();
     TPrefDialog* makePrefDialog(const TIniFile& settings);
     // Colours every open document anew; none counts as edited.

@@ -1,4 +1,5 @@
 // The directory page of the library pane and the named project folders.
+#include "app/LibraryPane.h"
 #include "app/MainForm.h"
 
 #include "directory/AssignForm.h"
@@ -21,13 +22,9 @@
 #include <QToolButton>
 
 void TMainForm::buildDirectoryPage() {
-    libTabManager = new TDirectoryPage(PageControl2);
-    PageControl2->addTab(libTabManager, QStringLiteral("Directory"));
-
+    TDirectoryPage* libTabManager = &libraryPane_->directory();
     // The folder shown in the directory page, on the Common page of the insertion tool bars.
-    LabelDirectory = new QLabel(this);
-    LabelDirectory->setObjectName(QStringLiteral("LabelDirectory"));
-    commonBar_->addWidget(LabelDirectory);
+    commonBar_->addWidget(&libraryPane_->folderLabel());
 
     QAction* assign = newEntry(libTabManager, "SpBtnAssignAction", QStringLiteral("Assignments"));
     assign->setToolTip(QStringLiteral("Set Assignments"));
@@ -42,11 +39,11 @@ void TMainForm::buildDirectoryPage() {
         openSelected, [this] { DirOpenSelectedClick(); }, app::Enabling::Always);
 
     QListWidget* files = libTabManager->FileListBox1;
-    connect(files, &QWidget::customContextMenuRequested, this, [this, files](const QPoint& pos) {
-        ui_.PopupMenu(*libTabManager->PopupMenuDirectory, files->viewport()->mapToGlobal(pos));
-    });
-    connect(libTabManager, &TDirectoryPage::FocusedNameChanged, this,
-            [this](const QString& name) { focusedFileName_ = name; });
+    connect(files, &QWidget::customContextMenuRequested, this,
+            [this, libTabManager, files](const QPoint& pos) {
+                ui_.PopupMenu(*libTabManager->PopupMenuDirectory,
+                              files->viewport()->mapToGlobal(pos));
+            });
     connect(libTabManager, &TDirectoryPage::OpenFocusedRequested, this,
             [this] { runCommand([this] { FileListBox1DblClick(); }); });
     connect(libTabManager, &TDirectoryPage::DirectoryChanged, this,
@@ -54,76 +51,53 @@ void TMainForm::buildDirectoryPage() {
     connect(libTabManager, &TDirectoryPage::FilterChanged, this, &TMainForm::FilterComboBox1Change);
     connect(libTabManager, &TDirectoryPage::AssignmentChosen, this,
             [this] { runCommand([this] { CBAssignClick(); }); });
-    connect(libTabManager, &TDirectoryPage::FolderUnavailable, this,
-            &TMainForm::warnFolderUnavailable);
-}
-
-void TMainForm::showLibraryPane(QWidget* page) {
-    Panel5->show();
-    PageControl2->setCurrentWidget(page);
 }
 
 void TMainForm::ViewDirectoryWindow1Click() {
-    showLibraryPane(libTabManager);
+    libraryPane_->show(LibraryPane::Page::Directory);
     entry(app::Cmd::DirectoryWindow)->setChecked(true);
     entry(app::Cmd::LibrariesWindow)->setChecked(false);
-    libTabManager->FileListBox1->setFocus();
+    libraryPane_->directory().FileListBox1->setFocus();
 }
 
 void TMainForm::BntCloseUtilitiesClick() {
-    Panel5->hide();
+    libraryPane_->close();
     for (const app::Cmd window : {app::Cmd::DirectoryWindow, app::Cmd::LibrariesWindow})
         entry(window)->setChecked(false);
     focusActiveEditor();
 }
 
 void TMainForm::FileListBox1DblClick() {
-    const QString name = focusedFileName_;
+    const QString name = libraryPane_->focusedFileName();
     if (name.isEmpty())
         return;
-    openUnlessOpen(QDir(libTabManager->Directory()).absoluteFilePath(name));
+    openUnlessOpen(QDir(libraryPane_->directory().Directory()).absoluteFilePath(name));
 }
 
 void TMainForm::DirOpenSelectedClick() {
-    const QDir folder(libTabManager->Directory());
-    for (const QString& name : libTabManager->SelectedNames())
+    const QDir folder(libraryPane_->directory().Directory());
+    for (const QString& name : libraryPane_->directory().SelectedNames())
         openUnlessOpen(folder.absoluteFilePath(name));
 }
 
 void TMainForm::DirectoryListBox1Change() {
-    LabelDirectory->setText(QDir::toNativeSeparators(libTabManager->Directory()));
-    libTabManager->SelectFirst();
+    libraryPane_->followFolder();
 }
 
 void TMainForm::FilterComboBox1Change() {
-    libTabManager->SelectFirst();
+    libraryPane_->directory().SelectFirst();
 }
 
 void TMainForm::followCurrentFolder() {
-    libTabManager->SetDirectory(QDir::currentPath());
-}
-
-void TMainForm::warnFolderUnavailable(const QString& folder) {
-    ui_.MessageBox(this, kMessageTitle,
-                   QStringLiteral("The folder \"%1\" does not exist or cannot be read.")
-                       .arg(QDir::toNativeSeparators(folder)),
-                   MsgIcon::Warning, mbOK, mbOK);
+    libraryPane_->directory().SetDirectory(QDir::currentPath());
 }
 
 void TMainForm::fillAssignments() {
-    const directory::AssignmentLists lists = directory::readAssignments(TIniFile(settingsPath_));
-    libTabManager->SetAssignments(lists.names);
-    assignmentLines_ = lists.lines;
+    libraryPane_->fillAssignments();
 }
 
 void TMainForm::CBAssignClick() {
-    const int index = libTabManager->CBAssign->currentIndex();
-    if (index < 0 || index >= assignmentLines_.size())
-        return;
-    const QString folder = directory::assignmentFolder(libTabManager->CBAssign->itemText(index),
-                                                       assignmentLines_.at(index));
-    if (!libTabManager->SetDirectory(folder))
-        warnFolderUnavailable(folder);
+    libraryPane_->followAssignment();
 }
 
 void TMainForm::ToolsAssignmentsClick() {

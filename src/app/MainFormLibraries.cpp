@@ -1,52 +1,41 @@
-// The library pane's code libraries: the HTML, PHP and CSS pages, their lists and the commands
-// that show them.
+// The library pane's commands: the HTML, PHP and CSS pages, their lists, the special characters
+// grid and the commands that show them, run by the pane the window composes.
+#include "app/LibraryPane.h"
 #include "app/MainForm.h"
-#include "platform/core/WidgetNames.h"
 
-#include "libraries/LibraryCommands.h"
+#include "inserts/EntityGridPanel.h"
 #include "libraries/LibraryPage.h"
 
 #include <QAction>
 #include <QLineEdit>
-#include <QListWidget>
-#include <QTabWidget>
+#include <QTableWidget>
 
 using libraries::LibraryKind;
 
-void TMainForm::buildLibraryPages() {
-    LibraryPHP =
-        named(new TLibraryPage("CBLibPHP", "ListBoxLibPHP", false, PageControl2), "TabSheetPHP");
-    PageControl2->insertTab(1, LibraryPHP, QStringLiteral("PHP"));
-    LibraryCSS = named(new TLibraryPage(nullptr, "ListBoxCSS", true, PageControl2), "TabSheetCSS");
-    PageControl2->insertTab(2, LibraryCSS, QStringLiteral("CSS"));
-
-    const auto wire = [this](TLibraryPage* page, void (TMainForm::*change)(),
+void TMainForm::wireLibraryPane() {
+    // The window runs what the pages ask for as its commands.
+    const auto wire = [this](LibraryKind kind, void (TMainForm::*change)(),
                              void (TMainForm::*choose)()) {
+        TLibraryPage* page = &libraryPane_->library(kind);
         if (change)
             connect(page, &TLibraryPage::ComboChanged, this,
                     [this, change] { runCommand([this, change] { (this->*change)(); }); });
         connect(page, &TLibraryPage::EntryChosen, this,
                 [this, choose] { runCommand([this, choose] { (this->*choose)(); }); });
     };
-    LibraryHTML->List->setAccessibleName(QStringLiteral("HTML elements"));
-    LibraryPHP->List->setAccessibleName(QStringLiteral("PHP functions"));
-    LibraryCSS->List->setAccessibleName(QStringLiteral("CSS properties"));
-    wire(LibraryHTML, &TMainForm::CBLibHTMLChange, &TMainForm::ListBoxLibHTMLDblClick);
-    wire(LibraryPHP, &TMainForm::CBLibPHPChange, &TMainForm::ListBoxLibPHPDblClick);
-    wire(LibraryCSS, nullptr, &TMainForm::ListBoxCSSDblClick);
+    wire(LibraryKind::Html, &TMainForm::CBLibHTMLChange, &TMainForm::ListBoxLibHTMLDblClick);
+    wire(LibraryKind::Php, &TMainForm::CBLibPHPChange, &TMainForm::ListBoxLibPHPDblClick);
+    wire(LibraryKind::Css, nullptr, &TMainForm::ListBoxCSSDblClick);
+    TSpecialCharsPanel* grid = &libraryPane_->specialChars();
+    connect(grid, &TSpecialCharsPanel::StringGrid1DblClick, this,
+            [this] { runCommand([this] { StringGrid1DblClick(); }); });
+    connect(grid, &TSpecialCharsPanel::BtnSpecialCharClick, this, &TMainForm::BtnSpecialCharClick);
+    connect(libraryPane_, &LibraryPane::CloseRequested, this, &TMainForm::BntCloseUtilitiesClick);
+    buildDirectoryPage();
 }
 
-void TMainForm::fillLibraryLists() {
-    LibraryHTML->SetComboEntries(libraries::comboEntries(LibraryKind::Html));
-    LibraryPHP->SetComboEntries(libraries::comboEntries(LibraryKind::Php));
-    for (const auto& [page, kind] : {std::pair{LibraryHTML, LibraryKind::Html},
-                                     {LibraryPHP, LibraryKind::Php},
-                                     {LibraryCSS, LibraryKind::Css}})
-        page->SetEntries(libraries::entryNamesFor(*this, kind, 0).value_or(QStringList()));
-}
-
-void TMainForm::showLibrariesWindow(QWidget* page) {
-    showLibraryPane(page);
+void TMainForm::showLibrariesWindow(LibraryPane::Page page) {
+    libraryPane_->show(page);
     entry(app::Cmd::LibrariesWindow)->setChecked(true);
     entry(app::Cmd::DirectoryWindow)->setChecked(false);
 }
@@ -54,8 +43,8 @@ void TMainForm::showLibrariesWindow(QWidget* page) {
 // The keyboard goes to the page's filter box: type part of a name, Enter picks the first entry
 // shown, Enter again inserts it.
 void TMainForm::ViewLibraryWindow1Click() {
-    showLibrariesWindow(TabSheetHTML);
-    LibraryHTML->Filter->setFocus();
+    showLibrariesWindow(LibraryPane::Page::Html);
+    libraryPane_->library(LibraryKind::Html).Filter->setFocus();
 }
 
 void TMainForm::HTMLLibrary1Click() {
@@ -63,32 +52,40 @@ void TMainForm::HTMLLibrary1Click() {
 }
 
 void TMainForm::ssInsertPHPLibraryClick() {
-    showLibrariesWindow(LibraryPHP);
-    LibraryPHP->Filter->setFocus();
+    showLibrariesWindow(LibraryPane::Page::Php);
+    libraryPane_->library(LibraryKind::Php).Filter->setFocus();
 }
 
 void TMainForm::CBLibHTMLChange() {
-    if (const auto names =
-            libraries::entryNamesFor(*this, LibraryKind::Html, LibraryHTML->ComboIndex()))
-        LibraryHTML->SetEntries(*names);
+    libraryPane_->followCombo(LibraryKind::Html);
 }
 
 void TMainForm::CBLibPHPChange() {
-    if (const auto names =
-            libraries::entryNamesFor(*this, LibraryKind::Php, LibraryPHP->ComboIndex()))
-        LibraryPHP->SetEntries(*names);
+    libraryPane_->followCombo(LibraryKind::Php);
 }
 
 void TMainForm::ListBoxLibHTMLDblClick() {
-    libraries::insertEntry(*this, LibraryKind::Html, LibraryHTML->ComboIndex(),
-                           LibraryHTML->SelectedEntry());
+    libraryPane_->insertChosen(LibraryKind::Html);
 }
 
 void TMainForm::ListBoxLibPHPDblClick() {
-    libraries::insertEntry(*this, LibraryKind::Php, LibraryPHP->ComboIndex(),
-                           LibraryPHP->SelectedEntry());
+    libraryPane_->insertChosen(LibraryKind::Php);
 }
 
 void TMainForm::ListBoxCSSDblClick() {
-    libraries::insertEntry(*this, LibraryKind::Css, 0, LibraryCSS->SelectedEntry());
+    libraryPane_->insertChosen(LibraryKind::Css);
+}
+
+void TMainForm::InsertSpecialCharactersClick() {
+    showLibrariesWindow(LibraryPane::Page::Html);
+    libraryPane_->specialChars().show();
+    libraryPane_->specialChars().StringGrid1->setFocus();
+}
+
+void TMainForm::BtnSpecialCharClick() {
+    libraryPane_->specialChars().hide();
+}
+
+void TMainForm::StringGrid1DblClick() {
+    libraryPane_->insertSpecialCharacter();
 }

@@ -1,4 +1,5 @@
 // The main window at start and at exit: placement, caption and the documents it opens and records.
+#include "app/LibraryPane.h"
 #include "app/MainForm.h"
 
 #include "app/SingleInstance.h"
@@ -98,7 +99,7 @@ void TMainForm::FormShow(const QStringList& arguments) {
             showStartDialog();
     }
     entry(app::Cmd::TextToolbar)->setChecked(true);
-    fillLibraryLists();
+    libraryPane_->fillLists();
     if (const QString warning = settings::sizeWarning(settingsPath_); !warning.isEmpty())
         SetStatusText(warning);
     activateWindow();

@@ -25,9 +25,9 @@ public:
     // The tag kind Quick Edit acts on.
     int& quickEditKind() { return form_.quickEditKind_; }
     // The file focused in the directory page's list.
-    const QString& focusedFileName() { return form_.focusedFileName_; }
+    const QString& focusedFileName() { return form_.libraryPane_->focusedFileName(); }
     // The assignments' name=folder lines.
-    const QStringList& assignmentLines() { return form_.assignmentLines_; }
+    const QStringList& assignmentLines() { return form_.libraryPane_->assignmentLines(); }
 
 private:
     TMainForm& form_;
