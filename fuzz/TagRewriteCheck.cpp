@@ -1,7 +1,7 @@
 #include "TagRewriteCheck.h"
 
 #include "documents/TagAttributes.h"
-#include "inserts/MetaText.h"
+#include "insertdialogs/MetaText.h"
 #include "platform/core/AsciiCase.h"
 #include "tables/QuickTags.h"
 #include "wizards/BodyTag.h"
@@ -255,7 +255,7 @@ QString checkBodyTag(const Input& in) {
 }
 
 QString checkMetaTag(const Input& in) {
-    using namespace inserts;
+    using namespace insertdialogs;
     const MetaSection section = in.field % 2 ? msKeywords : msDescription;
     const QString name =
         section == msKeywords ? QStringLiteral("keywords") : QStringLiteral("description");

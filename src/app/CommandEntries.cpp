@@ -5,8 +5,8 @@
 
 #include "app/SynchroView.h"
 #include "documents/QuickEdit.h"
-#include "insertion/InsertionCommands.h"
-#include "insertion/NewDocuments.h"
+#include "markup/InsertionCommands.h"
+#include "markup/NewDocuments.h"
 #include "platform/core/IoResult.h"
 #include "platform/core/Ui.h"
 #include "platform/editor/PlusMemo.h"
@@ -57,9 +57,9 @@ void TMainForm::bindCommand(QAction* action, Cmd cmd) {
     bind(action, std::move(run), row.enabling, int(cmd));
 }
 
-void TMainForm::bindTag(QAction* action, insertion::TagCommand command) {
+void TMainForm::bindTag(QAction* action, markup::TagCommand command) {
     bind(
-        action, [this, command] { insertion::run(*this, command); }, Enabling::Document);
+        action, [this, command] { markup::run(*this, command); }, Enabling::Document);
 }
 
 // Shortcuts belong to the window, so they work while a menu is hidden or the editor has the focus.
@@ -103,22 +103,22 @@ QAction* TMainForm::newDocumentItem(QMenu* menu, const char* name, const QString
     std::function<void()> run;
     // A name of no new document makes an entry that runs nothing, which the test of every
     // new-document entry finds.
-    if (auto document = insertion::newDocumentItem(QString::fromLatin1(name)))
+    if (auto document = markup::newDocumentItem(QString::fromLatin1(name)))
         run = [this, chosen = std::move(*document)] { ssInserMainPageClick(chosen); };
     return item(menu, Cmd::NewDocument, name, caption, std::move(run));
 }
 
 QAction* TMainForm::pictureItem(QMenu* menu, const char* name, const QString& caption,
-                                inserts::PictureUse use) {
+                                insertdialogs::PictureUse use) {
     return item(menu, Cmd::Image, name, caption, [this, use] { InsertImageClick(use); });
 }
 
-QAction* TMainForm::tagItem(QMenu* menu, insertion::TagCommand command, const QString& caption,
+QAction* TMainForm::tagItem(QMenu* menu, markup::TagCommand command, const QString& caption,
                             const char* shortcut, const char* name) {
     QByteArray ownName = name ? QByteArray(name) : QByteArray();
     if (!name) {
         // The main menu item is named after the handler that serves it ("sInsertBold1Click").
-        const QString handler = insertion::handlerName(command);
+        const QString handler = markup::handlerName(command);
         ownName = handler.left(handler.size() - int(qstrlen("Click"))).toLatin1();
     }
     QAction* action = newEntry(this, ownName.constData(), caption);
@@ -158,7 +158,7 @@ QIcon TMainForm::standardIcon(int pixmap) {
     return at->second;
 }
 
-QAction* TMainForm::tagButton(QToolBar* bar, const char* name, insertion::TagCommand command,
+QAction* TMainForm::tagButton(QToolBar* bar, const char* name, markup::TagCommand command,
                               const QString& hint, const QString& text) {
     QAction* action = addToolButton(bar, name, hint, text);
     bindTag(action, command);

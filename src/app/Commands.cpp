@@ -1,8 +1,8 @@
 #include "app/Commands.h"
 
 #include "app/MainForm.h"
-#include "insertion/NewDocuments.h"
-#include "inserts/ValueCommands.h"
+#include "insertdialogs/ValueCommands.h"
+#include "markup/NewDocuments.h"
 
 #include <array>
 
@@ -14,7 +14,7 @@ using F = TMainForm;
 
 // clang-format off
 constexpr std::array<Command, kCommandCount> kCommands{{
-    {Cmd::NewDocument, "ssInserMainPage", "HTML Page", nullptr, [](F& f) { f.ssInserMainPageClick(insertion::htmlPage()); }, E::Always},
+    {Cmd::NewDocument, "ssInserMainPage", "HTML Page", nullptr, [](F& f) { f.ssInserMainPageClick(markup::htmlPage()); }, E::Always},
     {Cmd::FileOpen, "FileOpen1", "&Open...", "Ctrl+O", &call<&F::FileOpen1Click>, E::Always},
     {Cmd::FileClose, "FileClose1", "&Close", "Ctrl+F4", &call<&F::FileClose1Click>, E::Document},
     {Cmd::FileCloseAll, "FileCloseAll1", "Clos&e All", nullptr, &call<&F::FileCloseAll1Click>, E::Document},
@@ -60,7 +60,7 @@ constexpr std::array<Command, kCommandCount> kCommands{{
     {Cmd::OrderForm, "sInsertOrderForm", "Order Form", nullptr, &call<&F::sInsertOrderFormClick>, E::Document},
     {Cmd::SurveyForm, "sInsertSurveyForm", "Survey Form", nullptr, &call<&F::sInsertSurveyFormClick>, E::Document},
     {Cmd::FieldsetForm, "sInsertFieldsetForm", "Fieldset Form", nullptr, &call<&F::sInsertFieldsetFormClick>, E::Document},
-    {Cmd::Image, "InsertImageDefault", "Default...", nullptr, [](F& f) { f.InsertImageClick(inserts::PictureUse::Image); }, E::Document},
+    {Cmd::Image, "InsertImageDefault", "Default...", nullptr, [](F& f) { f.InsertImageClick(insertdialogs::PictureUse::Image); }, E::Document},
     {Cmd::Color, "InsertColor", "Color...", nullptr, &call<&F::InsertColorClick>, E::Document},
     {Cmd::Hyperlink, "sInsertHyperlink", "Hyperlink...", nullptr, &call<&F::sInsertHyperlinkClick>, E::Document},
     {Cmd::SpecialCharacters, "InsertSpecialCharacters", "Special Characters", nullptr, &call<&F::InsertSpecialCharactersClick>, E::Document},

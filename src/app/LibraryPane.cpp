@@ -2,7 +2,7 @@
 
 #include "directory/Assignments.h"
 #include "directory/DirectoryPage.h"
-#include "inserts/EntityGridPanel.h"
+#include "insertdialogs/EntityGridPanel.h"
 #include "libraries/LibraryCommands.h"
 #include "libraries/LibraryPage.h"
 #include "platform/core/IniFile.h"

@@ -51,11 +51,11 @@ class TTDTag;
 class TTRTag;
 class Ui;
 class IoResult;
-namespace insertion {
+namespace markup {
 enum class TagCommand;
 struct NewDocumentItem;
-} // namespace insertion
-namespace inserts {
+} // namespace markup
+namespace insertdialogs {
 enum class PictureUse;
 }
 namespace journal {
@@ -131,7 +131,7 @@ public slots:
     void FIleExit1Click();
     void FilePrint1Click();
     void FilePrintSelectedClick();
-    void ssInserMainPageClick(const insertion::NewDocumentItem& document);
+    void ssInserMainPageClick(const markup::NewDocumentItem& document);
     void sInsert3TopClick();
     void sInsert3LeftClick();
     void sInsertV2LeftClick();
@@ -187,7 +187,7 @@ public slots:
     void ListBoxLibPHPDblClick();
     void ListBoxCSSDblClick();
     void InsertColorClick();
-    void InsertImageClick(inserts::PictureUse use);
+    void InsertImageClick(insertdialogs::PictureUse use);
     void ToolButton64Click();
     void popCodeFontHTML32Click();
     void ssInsertFontSetClick();
@@ -304,14 +304,14 @@ private:
     // The new document or PHP sample of the component `name`.
     QAction* newDocumentItem(QMenu* menu, const char* name, const QString& caption);
     QAction* pictureItem(QMenu* menu, const char* name, const QString& caption,
-                         inserts::PictureUse use);
+                         insertdialogs::PictureUse use);
     // The command's own main menu item (or hidden item), which carries its shortcut.
     QAction* entry(app::Cmd cmd) const;
-    QAction* tagItem(QMenu* menu, insertion::TagCommand command, const QString& caption,
+    QAction* tagItem(QMenu* menu, markup::TagCommand command, const QString& caption,
                      const char* shortcut = nullptr, const char* name = nullptr);
     QAction* button(QToolBar* bar, const char* name, app::Cmd cmd, const QString& hint,
                     const QString& text);
-    QAction* tagButton(QToolBar* bar, const char* name, insertion::TagCommand command,
+    QAction* tagButton(QToolBar* bar, const char* name, markup::TagCommand command,
                        const QString& hint, const QString& text);
     // The style's icon (a QStyle::StandardPixmap), read once however many buttons show it:
     // reading one decodes several pictures.
@@ -325,7 +325,7 @@ private:
     void giveShortcut(QAction* action, const char* shortcut);
     void bind(QAction* action, std::function<void()> run, app::Enabling enabling, int cmd = -1);
     void bindCommand(QAction* action, app::Cmd cmd);
-    void bindTag(QAction* action, insertion::TagCommand command);
+    void bindTag(QAction* action, markup::TagCommand command);
     void runCommand(const std::function<void()>& run);
     // Enables every entry by its group, from the active document and the clipboard.
     void updateCommandStates();

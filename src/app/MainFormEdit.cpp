@@ -5,7 +5,7 @@
 #include "documents/IndentDialog.h"
 #include "documents/QuickEdit.h"
 #include "documents/SearchDialogs.h"
-#include "inserts/MetaDialog.h"
+#include "insertdialogs/MetaDialog.h"
 #include "platform/core/Ui.h"
 #include "platform/editor/PlusMemo.h"
 #include "tagcase/CaseCommands.h"

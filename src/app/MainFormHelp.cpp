@@ -1,9 +1,9 @@
 // Help menu: topics of the help file and the maker's web pages.
 #include "app/MainForm.h"
 
-#include "dialogs/AboutInfo.h"
 #include "platform/core/Ui.h"
 #include "settings/Locations.h"
+#include "welcome/AboutInfo.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 // HTML tool bar pages that offer them.
 #include "app/MainForm.h"
 
-#include "insertion/InsertionCommands.h"
-#include "insertion/NewDocuments.h"
-#include "insertion/PageStructures.h"
-#include "insertion/TagCommands.h"
-#include "inserts/ValueCommands.h"
+#include "insertdialogs/ValueCommands.h"
+#include "markup/InsertionCommands.h"
+#include "markup/NewDocuments.h"
+#include "markup/PageStructures.h"
+#include "markup/TagCommands.h"
 #include "tagcase/TagCase.h"
 
 #include <QAction>
@@ -17,9 +17,9 @@
 
 #include <vector>
 
-using insertion::FormSample;
-using insertion::FrameLayout;
-using insertion::TagCommand;
+using markup::FormSample;
+using markup::FrameLayout;
+using markup::TagCommand;
 
 namespace {
 
@@ -36,39 +36,39 @@ const struct {
 
 } // namespace
 
-void TMainForm::ssInserMainPageClick(const insertion::NewDocumentItem& document) {
-    insertion::newDocument(*this, document);
+void TMainForm::ssInserMainPageClick(const markup::NewDocumentItem& document) {
+    markup::newDocument(*this, document);
 }
 
 void TMainForm::sInsert3TopClick() {
-    insertion::insertFrameSet(*this, FrameLayout::ThreeTop, tagcase::Convert);
+    markup::insertFrameSet(*this, FrameLayout::ThreeTop, tagcase::Convert);
 }
 void TMainForm::sInsert3LeftClick() {
-    insertion::insertFrameSet(*this, FrameLayout::ThreeLeft, tagcase::Convert);
+    markup::insertFrameSet(*this, FrameLayout::ThreeLeft, tagcase::Convert);
 }
 void TMainForm::sInsertV2LeftClick() {
-    insertion::insertFrameSet(*this, FrameLayout::V2Left, tagcase::Convert);
+    markup::insertFrameSet(*this, FrameLayout::V2Left, tagcase::Convert);
 }
 void TMainForm::sInsertV2RightClick() {
-    insertion::insertFrameSet(*this, FrameLayout::V2Right, tagcase::Convert);
+    markup::insertFrameSet(*this, FrameLayout::V2Right, tagcase::Convert);
 }
 void TMainForm::sInsertH2TopClick() {
-    insertion::insertFrameSet(*this, FrameLayout::H2Top, tagcase::Convert);
+    markup::insertFrameSet(*this, FrameLayout::H2Top, tagcase::Convert);
 }
 void TMainForm::sInsertH2BottomClick() {
-    insertion::insertFrameSet(*this, FrameLayout::H2Bottom, tagcase::Convert);
+    markup::insertFrameSet(*this, FrameLayout::H2Bottom, tagcase::Convert);
 }
 void TMainForm::sInsertFeedbackFormClick() {
-    insertion::insertFormSample(*this, FormSample::Feedback, tagcase::Convert);
+    markup::insertFormSample(*this, FormSample::Feedback, tagcase::Convert);
 }
 void TMainForm::sInsertOrderFormClick() {
-    insertion::insertFormSample(*this, FormSample::Order, tagcase::Convert);
+    markup::insertFormSample(*this, FormSample::Order, tagcase::Convert);
 }
 void TMainForm::sInsertSurveyFormClick() {
-    insertion::insertFormSample(*this, FormSample::Survey, tagcase::Convert);
+    markup::insertFormSample(*this, FormSample::Survey, tagcase::Convert);
 }
 void TMainForm::sInsertFieldsetFormClick() {
-    insertion::insertFormSample(*this, FormSample::Fieldset, tagcase::Convert);
+    markup::insertFormSample(*this, FormSample::Fieldset, tagcase::Convert);
 }
 
 void TMainForm::addPhpSamples(QMenu* menu, const char* prefix) {
@@ -107,8 +107,9 @@ void TMainForm::buildInsertionPages(QTabWidget* pages) {
     button(common, "TBColor", Cmd::Color, S("Color"), S("Color"));
     button(common, "TBHyperlink", Cmd::Hyperlink, S("Hyperlink"), S("Link"));
     QMenu* images = dropDown("PopupMenuImages", this);
-    pictureItem(images, "PopImageDefault", S("Default.."), inserts::PictureUse::Image);
-    pictureItem(images, "PopImageBackground", S("Background..."), inserts::PictureUse::Background);
+    pictureItem(images, "PopImageDefault", S("Default.."), insertdialogs::PictureUse::Image);
+    pictureItem(images, "PopImageBackground", S("Background..."),
+                insertdialogs::PictureUse::Background);
     // The button only opens its drop-down, whose entries tell the picture's use; it is usable
     // when they are.
     QAction* imageButton = addToolButton(common, "TBImages", S("Images"), S("Img"), images);

@@ -1,8 +1,8 @@
 // The hyperlink dialog and the meta tags optimizer.
 #include "app/MainForm.h"
 
-#include "inserts/LinkDialog.h"
-#include "inserts/MetaDialog.h"
+#include "insertdialogs/LinkDialog.h"
+#include "insertdialogs/MetaDialog.h"
 
 void TMainForm::sInsertHyperlinkClick() {
     LinkDialog->Execute();

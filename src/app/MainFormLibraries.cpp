@@ -3,7 +3,7 @@
 #include "app/LibraryPane.h"
 #include "app/MainForm.h"
 
-#include "inserts/EntityGridPanel.h"
+#include "insertdialogs/EntityGridPanel.h"
 #include "libraries/LibraryPage.h"
 
 #include <QAction>

@@ -5,7 +5,6 @@
 #include "app/SingleInstance.h"
 #include "app/TabSheet.h"
 #include "app/WindowPlacement.h"
-#include "dialogs/StartKestro.h"
 #include "documents/FileDialogs.h"
 #include "platform/core/IniFile.h"
 #include "platform/core/IoResult.h"
@@ -14,6 +13,7 @@
 #include "settings/Locations.h"
 #include "settings/Settings.h"
 #include "settings/SettingsLocation.h"
+#include "welcome/StartKestro.h"
 
 #include <QAction>
 #include <QCloseEvent>

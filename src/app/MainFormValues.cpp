@@ -1,19 +1,19 @@
 // Colour, image and font set commands, and the "Fonts" palette.
 #include "app/MainForm.h"
 
-#include "inserts/FontStyleDialog.h"
-#include "inserts/ValueCommands.h"
+#include "insertdialogs/FontStyleDialog.h"
+#include "insertdialogs/ValueCommands.h"
 
 #include <QAction>
 #include <QToolBar>
 #include <QToolButton>
 
 void TMainForm::InsertColorClick() {
-    inserts::insertColor(*this, lastColor_);
+    insertdialogs::insertColor(*this, lastColor_);
 }
 
-void TMainForm::InsertImageClick(inserts::PictureUse use) {
-    inserts::insertPicture(*this, use);
+void TMainForm::InsertImageClick(insertdialogs::PictureUse use) {
+    insertdialogs::insertPicture(*this, use);
 }
 
 // The palette opens below the "Font" tool button, or near the window's corner when the button is
@@ -39,9 +39,9 @@ void TMainForm::popCodeFontHTML32Click() {
 }
 
 void TMainForm::ssInsertFontSetClick() {
-    inserts::insertFontSet32(*this);
+    insertdialogs::insertFontSet32(*this);
 }
 
 void TMainForm::popFontSet4Click() {
-    inserts::insertFontSet40(*this);
+    insertdialogs::insertFontSet40(*this);
 }

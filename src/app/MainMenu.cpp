@@ -2,8 +2,8 @@
 // captions, shortcuts, handlers) are declared in Commands.cpp and the tag command table.
 #include "app/Commands.h"
 #include "app/MainForm.h"
-#include "insertion/TagCommands.h"
-#include "inserts/ValueCommands.h"
+#include "insertdialogs/ValueCommands.h"
+#include "markup/TagCommands.h"
 
 #include <QAction>
 #include <QMenu>
@@ -12,8 +12,8 @@
 void TMainForm::buildMenus() {
     using S = QString;
     using app::Cmd;
-    using insertion::TagCommand;
-    using inserts::PictureUse;
+    using insertdialogs::PictureUse;
+    using markup::TagCommand;
     QMenu* file = subMenu(nullptr, "File1", S("&File"));
     QMenu* fileNew = subMenu(file, "FileNew1", S("&New"));
     item(fileNew, Cmd::NewDocument);

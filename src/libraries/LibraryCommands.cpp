@@ -1,7 +1,7 @@
 #include "libraries/LibraryCommands.h"
 
-#include "insertion/InsertionCommands.h"
 #include "libraries/LibraryInsertion.h"
+#include "markup/InsertionCommands.h"
 #include "platform/core/Ui.h"
 #include "platform/editor/DocumentHost.h"
 #include "platform/editor/PlusMemo.h"
@@ -25,20 +25,20 @@ void insertEntry(DocumentHost& host, LibraryKind kind, int comboIndex, const QSt
                              MsgIcon::Warning, mbOK, mbOK);
         return;
     }
-    const bool upperCase = kind == LibraryKind::Html && insertion::upperCaseMode(host);
+    const bool upperCase = kind == LibraryKind::Html && markup::upperCaseMode(host);
     const QString file = libraryFile(kind, comboIndex);
     if (file.isEmpty() || entryName.isEmpty())
         return;
     const LibraryEntry entry = readEntry(QDir(host.ExeDir()).filePath(file), entryName);
     switch (kind) {
     case LibraryKind::Html:
-        insertion::applyEdit(*memo, htmlEntryEdit(entry, memo->SelText(), upperCase));
+        markup::applyEdit(*memo, htmlEntryEdit(entry, memo->SelText(), upperCase));
         break;
     case LibraryKind::Php:
-        insertion::applyEdit(*memo, phpEntryEdit(entry));
+        markup::applyEdit(*memo, phpEntryEdit(entry));
         break;
     case LibraryKind::Css:
-        insertion::applyEdit(*memo, cssEntryEdit(entry));
+        markup::applyEdit(*memo, cssEntryEdit(entry));
         break;
     }
 }

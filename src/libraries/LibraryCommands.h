@@ -1,7 +1,7 @@
 #pragma once
 
-#include "insertion/TagCommands.h"
 #include "libraries/LibraryFiles.h"
+#include "markup/TagCommands.h"
 
 #include <QString>
 

@@ -2,19 +2,18 @@
 
 namespace libraries {
 
-insertion::TagEdit htmlEntryEdit(const LibraryEntry& entry, const QString& selected,
-                                 bool upperCase) {
-    insertion::TagEdit edit = insertion::pairOrWrap(entry.start, entry.end, selected, upperCase);
+markup::TagEdit htmlEntryEdit(const LibraryEntry& entry, const QString& selected, bool upperCase) {
+    markup::TagEdit edit = markup::pairOrWrap(entry.start, entry.end, selected, upperCase);
     if (!selected.isEmpty() && !upperCase)
         edit.focus = true;
     return edit;
 }
 
-insertion::TagEdit phpEntryEdit(const LibraryEntry& entry) {
+markup::TagEdit phpEntryEdit(const LibraryEntry& entry) {
     return {entry.start + QStringLiteral("\r\n") + entry.end, std::nullopt, true};
 }
 
-insertion::TagEdit cssEntryEdit(const LibraryEntry& entry) {
+markup::TagEdit cssEntryEdit(const LibraryEntry& entry) {
     return {entry.start, std::nullopt, true};
 }
 

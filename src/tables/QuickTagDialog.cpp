@@ -1,7 +1,7 @@
 #include "tables/QuickTagDialog.h"
 
 #include "documents/QuickEdit.h"
-#include "insertion/InsertionCommands.h"
+#include "markup/InsertionCommands.h"
 #include "platform/core/Ui.h"
 #include "platform/editor/DocumentHost.h"
 #include "platform/editor/PlusMemo.h"
@@ -45,7 +45,7 @@ void TQuickTagDialog::captureAndRead() {
 void TQuickTagDialog::updateTag() {
     TPlusMemo* memo = host_.ActiveMemo();
     if (memo) {
-        const bool upper = insertion::upperCaseMode(host_);
+        const bool upper = markup::upperCaseMode(host_);
         if (!documents::writeBackTag(*memo, tag_, newTagText(tag_.text, upper)))
             host_.ui().MessageBox(this, kMessageTitle,
                                   QStringLiteral("The tag is no longer where it was found; the "

@@ -1,6 +1,6 @@
 #include "tables/TableDialog.h"
 
-#include "insertion/InsertionCommands.h"
+#include "markup/InsertionCommands.h"
 #include "platform/core/Ui.h"
 #include "platform/editor/DocumentHost.h"
 #include "platform/editor/PlusMemo.h"
@@ -139,7 +139,7 @@ void TTableDialog::InsertTableClick() {
             Rows->setFocus();
             return;
         }
-        memo->SetSelText(tableText(spec, memo->SelText(), insertion::upperCaseMode(host_)));
+        memo->SetSelText(tableText(spec, memo->SelText(), markup::upperCaseMode(host_)));
     }
     ButtonResetClick();
     accept();

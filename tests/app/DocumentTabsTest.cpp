@@ -2,11 +2,11 @@
 #include "MainFormFixture.h"
 
 #include "app/TabSheet.h"
-#include "dialogs/StartKestro.h"
 #include "platform/core/QtUi.h"
 #include "platform/editor/Highlighters.h"
 #include "platform/editor/PlusGutter.h"
 #include "platform/editor/PlusMemo.h"
+#include "welcome/StartKestro.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,9 +1,9 @@
 #include "MainFormFixture.h"
 
 #include "TestSupport.h"
-#include "dialogs/AboutInfo.h"
 #include "platform/editor/PlusMemo.h"
 #include "platform/help/HelpViewer.h"
+#include "welcome/AboutInfo.h"
 
 #include <QAction>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "MainFormFixture.h"
 
 #include "app/TabSheet.h"
-#include "insertion/NewDocuments.h"
+#include "markup/NewDocuments.h"
 #include "platform/editor/PlusMemo.h"
 
 #include <QAction>
@@ -64,16 +64,16 @@ TEST_F(InsertCommandsTest, NewDocumentsAreNumberedByTheOpenTabs) {
 // Each entry opens the document of its own component name, whichever menu or drop-down holds it.
 TEST_F(InsertCommandsTest, EveryNewDocumentEntryOpensItsOwnDocument) {
     int entries = 0;
-    for (const QString& name : insertion::newDocumentComponentNames()) {
+    for (const QString& name : markup::newDocumentComponentNames()) {
         QAction* entry = entryNamed(name);
         if (!entry)
             continue; // an entry of a menu not built yet
         ++entries;
         const int before = form->PageCount();
-        const auto item = insertion::newDocumentItem(name);
+        const auto item = markup::newDocumentItem(name);
         entry->trigger();
         ASSERT_EQ(form->PageCount(), before + 1) << name.toStdString();
-        EXPECT_EQ(form->ActiveCaption(), insertion::newDocumentName(*item, before))
+        EXPECT_EQ(form->ActiveCaption(), markup::newDocumentName(*item, before))
             << name.toStdString();
         EXPECT_EQ(form->ActiveMemo()->Tag(), doTemplate);
     }

@@ -1,9 +1,9 @@
 #include "MainFormFixture.h"
 
 #include "TestSupport.h"
-#include "inserts/EntityGridPanel.h"
-#include "inserts/LinkDialog.h"
-#include "inserts/MetaDialog.h"
+#include "insertdialogs/EntityGridPanel.h"
+#include "insertdialogs/LinkDialog.h"
+#include "insertdialogs/MetaDialog.h"
 #include "platform/editor/PlusMemo.h"
 
 #include <QAction>
@@ -161,7 +161,7 @@ using testsupport::withCaret;
 struct OptimizerCase {
     const char* name;
     const char* page; // "|" marks the caret
-    inserts::MetaSection section;
+    insertdialogs::MetaSection section;
     const char* typed;   // nullptr: the box as read
     const char* written; // "|" marks the caret
     const char* message = "";
@@ -179,12 +179,12 @@ TEST_P(OptimizerPages, InsertWritesOnlyTheSectionsText) {
     memo->SetSelStart(caret);
     entryNamed("InserrtMetaTags")->trigger();
     TMetaDialog& d = *probe().MetaDialog();
-    QPlainTextEdit* box = c.section == inserts::msTitle         ? d.Title
-                          : c.section == inserts::msDescription ? d.Description
-                                                                : d.Keywords;
-    QPushButton* insert = c.section == inserts::msTitle         ? d.BtnTitle
-                          : c.section == inserts::msDescription ? d.BtnDesc
-                                                                : d.BtnKey;
+    QPlainTextEdit* box = c.section == insertdialogs::msTitle         ? d.Title
+                          : c.section == insertdialogs::msDescription ? d.Description
+                                                                      : d.Keywords;
+    QPushButton* insert = c.section == insertdialogs::msTitle         ? d.BtnTitle
+                          : c.section == insertdialogs::msDescription ? d.BtnDesc
+                                                                      : d.BtnKey;
     if (c.typed)
         box->setPlainText(QString::fromUtf8(c.typed));
     ui.answers.push_back(mbOK);
@@ -204,27 +204,27 @@ INSTANTIATE_TEST_SUITE_P(
         OptimizerCase{"XhtmlDescriptionUnchanged",
                       "<head><meta name=\"description\" content=\"Old\" />\r\n"
                       "<link rel=\"stylesheet\" href=\"a.css\">\r\n</head><p>|x",
-                      inserts::msDescription, nullptr,
+                      insertdialogs::msDescription, nullptr,
                       "<head><meta name=\"description\" content=\"Old\" />\r\n"
                       "<link rel=\"stylesheet\" href=\"a.css\">\r\n</head><p>|x"},
         OptimizerCase{"XhtmlDescriptionKeepsTheNextTag",
                       "<head><meta name=\"description\" content=\"Old\" />\r\n"
                       "<link rel=\"stylesheet\" href=\"a.css\">\r\n</head><p>|x",
-                      inserts::msDescription, "Newer",
+                      insertdialogs::msDescription, "Newer",
                       "<head><meta name=\"description\" content=\"Newer\" />\r\n"
                       "<link rel=\"stylesheet\" href=\"a.css\">\r\n</head><p>|x"},
         OptimizerCase{"AnyOrderUpdatedInPlace", "<head><meta content='a' name='keywords'>|</head>",
-                      inserts::msKeywords, "b, c",
+                      insertdialogs::msKeywords, "b, c",
                       "<head><meta content='b, c' name='keywords'>|</head>"},
         OptimizerCase{"TypedQuoteCannotEndTheTag", "<head><meta name=description content=\"x\">|",
-                      inserts::msDescription, "say \"hi\"",
+                      insertdialogs::msDescription, "say \"hi\"",
                       "<head><meta name=description content='say \"hi\"'>|"},
         OptimizerCase{"UnclosedTitleOnOneLine",
                       "<html><head><title>Old<meta charset=utf-8></head><body>|x</body></html>",
-                      inserts::msTitle, "New",
+                      insertdialogs::msTitle, "New",
                       "<html><head><title>New</title><meta charset=utf-8></head><body>|x</body>"
                       "</html>"},
-        OptimizerCase{"PageWithoutHeadIsTold", "<body>|x</body>", inserts::msTitle, "T",
+        OptimizerCase{"PageWithoutHeadIsTold", "<body>|x</body>", insertdialogs::msTitle, "T",
                       "<body>|x</body>",
                       "This page has no <head> tag, so the title cannot be added."}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -1,6 +1,6 @@
 #include "MainFormFixture.h"
 
-#include "inserts/FontStyleDialog.h"
+#include "insertdialogs/FontStyleDialog.h"
 #include "libraries/LibraryPage.h"
 #include "platform/editor/PlusMemo.h"
 

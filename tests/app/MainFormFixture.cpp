@@ -3,7 +3,7 @@
 #include "TestSupport.h"
 
 #include "directory/DirectoryPage.h"
-#include "inserts/EntityGridPanel.h"
+#include "insertdialogs/EntityGridPanel.h"
 #include "libraries/LibraryPage.h"
 #include "platform/view/HtmlViewer.h"
 

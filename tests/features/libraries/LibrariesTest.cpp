@@ -73,7 +73,7 @@ TEST_P(EntryEdit, FollowsItsPagesRule) {
     const EditCase& c = GetParam();
     const LibraryEntry bold{"<b>", "</b>"};
     const LibraryEntry strlen{"strlen(", ");"};
-    insertion::TagEdit edit;
+    markup::TagEdit edit;
     switch (c.kind) {
     case LibraryKind::Html:
         edit = htmlEntryEdit(bold, c.selected, c.upperCase);
