@@ -1,5 +1,6 @@
 #include "app/MainForm.h"
 
+#include "app/DocumentTabs.h"
 #include "app/LibraryPane.h"
 
 #include "app/TabSheet.h"
@@ -12,7 +13,6 @@
 #include "platform/core/IniFile.h"
 #include "platform/core/IoResult.h"
 #include "platform/core/Ui.h"
-#include "platform/editor/Highlighters.h"
 #include "settings/SettingsLocation.h"
 #include "tables/TDTag.h"
 #include "tables/TRTag.h"
@@ -30,7 +30,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSplitter>
-#include <QStackedLayout>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolBar>
@@ -44,8 +43,6 @@ TMainForm::TMainForm(Ui& ui, const QString& exePath, QWidget* parent)
     setWindowTitle(QStringLiteral("KestroVan"));
     setAcceptDrops(true);
     resize(1000, 720);
-    HtmlHighlighter1 = new THtmlHighlighter(this);
-    PhpHighlighter1 = new TPhpHighlighter(this);
     buildWindow();
     buildMenus();
     buildSynchroPane();
@@ -101,29 +98,13 @@ void TMainForm::buildWindow() {
     layout->addWidget(Panel2);
     insertionPages_ = PageControl3;
 
-    PageControl1 = new QTabWidget;
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    PageControl1->setDocumentMode(true);
-    PageControl1->setContextMenuPolicy(Qt::CustomContextMenu);
-    // The document area shows the tabs, or the blank page when no document is open.
     auto* Panel6 = new QWidget(central);
     Panel6->setObjectName(QStringLiteral("Panel6"));
     Splitter3 = new QSplitter(Qt::Vertical, Panel6);
     Splitter3->setObjectName(QStringLiteral("Splitter3"));
     Splitter3->setChildrenCollapsible(false);
-    auto* codeArea = new QWidget(Splitter3);
-    codeArea->setObjectName(QStringLiteral("PanelCode"));
-    auto* documentArea = new QStackedLayout(codeArea);
-    documentArea->addWidget(PageControl1);
-    BlankPanel_ = new QWidget(codeArea);
-    BlankPanel_->setObjectName(QStringLiteral("BlankPanel"));
-    BlankPanel_->setStyleSheet(QStringLiteral("background:#F7F7F7;"));
-    documentArea->addWidget(BlankPanel_);
-    documentArea->setCurrentWidget(BlankPanel_);
-    connect(PageControl1, &QTabWidget::currentChanged, this, [this, documentArea] {
-        documentArea->setCurrentWidget(PageCount() > 0 ? static_cast<QWidget*>(PageControl1)
-                                                       : BlankPanel_);
-    });
+    tabs_ = new DocumentTabs(Splitter3);
+    QWidget* codeArea = tabs_->area();
     Splitter3->addWidget(codeArea);
     Splitter3->setStretchFactor(Splitter3->indexOf(codeArea), 1);
     auto* panel6Layout = new QVBoxLayout(Panel6);
@@ -138,14 +119,10 @@ void TMainForm::buildWindow() {
     Splitter2->setStretchFactor(1, 1);
     Splitter2->setSizes({160, 840});
     layout->addWidget(Splitter2, 1);
-    // Opening a document activates its tab quietly; only the user's choice is a tab change.
-    connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
-        if (!activatingQuietly_)
-            PageControl1Change();
-    });
-    connect(PageControl1, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
-        if (pageControlPopup_ && PageControl1->count() > 0)
-            ui_.PopupMenu(*pageControlPopup_, PageControl1->mapToGlobal(pos));
+    connect(tabs_, &DocumentTabs::chosen, this, &TMainForm::PageControl1Change);
+    connect(tabs_->tabs(), &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+        if (pageControlPopup_ && PageCount() > 0)
+            ui_.PopupMenu(*pageControlPopup_, tabs_->tabs()->mapToGlobal(pos));
     });
 
     PnlEspace = new QWidget(central);

@@ -10,7 +10,6 @@
 #include <QIcon>
 #include <QList>
 #include <QMainWindow>
-#include <QPointer>
 #include <QStringList>
 #include <QUrl>
 
@@ -26,16 +25,15 @@ class QMenu;
 class QSplitter;
 class QTabWidget;
 class QToolBar;
+class DocumentTabs;
 class TAboutDialog;
 class TAssignForm;
 class TFindDialog;
 class TIniFile;
-class THtmlHighlighter;
 class TIndentDialog;
 class TFontStyleDialog;
 class TLinkDialog;
 class TMetaDialog;
-class TPhpHighlighter;
 class TPrefDialog;
 class TPlusGutter;
 class TPagePropDialog;
@@ -240,7 +238,6 @@ private:
     friend class MainFormProbe;
 
     // The window's components; tests reach them by their component names.
-    QTabWidget* PageControl1 = nullptr;
     QLabel* StatusBar1 = nullptr;
     QLabel* Panel10 = nullptr;
     QWidget* PnlEspace = nullptr;
@@ -253,6 +250,8 @@ private:
     QMenu* Tab1 = nullptr;
     // Splitter3 holds the code and the Synchro view's pane, above or below it.
     QSplitter* Splitter3 = nullptr;
+    // The document tabs, in the code area.
+    DocumentTabs* tabs_ = nullptr;
     SynchroView* synchro_ = nullptr;
     // The library pane at the left.
     LibraryPane* libraryPane_ = nullptr;
@@ -276,8 +275,6 @@ private:
     MadeOnFirstUse<TTableTag> TableTag;
     MadeOnFirstUse<TTRTag> TRTag;
     MadeOnFirstUse<TTDTag> TDTag;
-    THtmlHighlighter* HtmlHighlighter1 = nullptr;
-    TPhpHighlighter* PhpHighlighter1 = nullptr;
 
     // The tag kind the editor's context menu found last, for Quick Edit (kept until it finds
     // another).
@@ -348,11 +345,8 @@ private:
     void followCurrentFolder();
     void setDialogMakers();
     TPrefDialog* makePrefDialog(const TIniFile& settings);
-    // Colours every open document anew; none counts as edited.
-    void refreshDocumentColors();
     void showPath(const QString& path);
     void useTextToolbar(bool text);
-    void removeTab(TTabSheet* sheet);
     // A new tab for `path` whose editor gets its text from `load`; nullptr when that fails.
     TTabSheet* openTab(const QString& path, const QString& caption,
                        const std::function<IoResult(TPlusLines&)>& load);
@@ -369,7 +363,6 @@ private:
     void openNamedFile(const QString& path);
     // Opens the help viewer on a topic of the help file.
     void showHelpFileTopic(const QString& topic);
-    TTabSheet* pageOf(TPlusMemo* memo) const;
     // Writes the document to `path`; on failure says why and leaves it modified.
     bool writeDocument(TPlusMemo* memo, const QString& path);
     // Asks for a file name; empty when cancelled.
@@ -410,14 +403,12 @@ private:
     QMenu* popMenuNew_ = nullptr;
     QTabWidget* insertionPages_ = nullptr;
     std::map<int, QIcon> standardIcons_;
-    bool activatingQuietly_ = false;
     // Where the stored placement put the window at start, and where it was shown (on a screen).
     QPoint storedPlacement_, shownPlacement_;
     bool checkingFiles_ = false;
     // Changed only by the Synchro View command; the no-document state hides the view without it.
     bool synchroShown_ = false;
     int saveFilterIndex_ = 1;
-    QWidget* BlankPanel_ = nullptr;
     journal::Keeper* journal_ = nullptr; // none while journals are not kept (tests)
     // The colour dialog starts with red, then with the colour chosen last.
     TColor lastColor_ = clRed;

@@ -1,5 +1,7 @@
 // The File commands: open, save, save as, save all, close, close all and exit.
 #include "app/MainForm.h"
+
+#include "app/DocumentTabs.h"
 #include "app/SynchroView.h"
 
 #include "app/TabSheet.h"
@@ -55,10 +57,6 @@ bool TMainForm::openUnlessOpen(const QString& path) {
     return true;
 }
 
-TTabSheet* TMainForm::pageOf(TPlusMemo* memo) const {
-    return memo ? qobject_cast<TTabSheet*>(memo->parentWidget()) : nullptr;
-}
-
 bool TMainForm::hasOwnFile(const TTabSheet* page) const {
     return page && page->Memo() && page->Memo()->Tag() == doFile && !page->Hint().isEmpty() &&
            !isUntitled(page->Caption());
@@ -80,7 +78,7 @@ bool TMainForm::mayOverwrite(TTabSheet* page, const QString& path) {
 }
 
 bool TMainForm::writeDocument(TPlusMemo* memo, const QString& path) {
-    TTabSheet* page = pageOf(memo);
+    TTabSheet* page = tabs_->pageOf(memo);
     if (!mayOverwrite(page, path))
         return false;
     TextFormat format = memo->FileFormat();
@@ -238,7 +236,7 @@ TMainForm::NewDocumentAnswer TMainForm::offerToSaveNewDocument(TTabSheet* page, 
 }
 
 bool TMainForm::SaveAllMemo(TPlusMemo* memo) {
-    TTabSheet* page = pageOf(memo);
+    TTabSheet* page = tabs_->pageOf(memo);
     if (!page)
         return false;
     if (isUntitled(page->Caption()))
@@ -259,7 +257,7 @@ void TMainForm::FileSaveAll1Click() {
 }
 
 bool TMainForm::SaveMemo(TPlusMemo* memo) {
-    TTabSheet* page = pageOf(memo);
+    TTabSheet* page = tabs_->pageOf(memo);
     if (!page)
         return false;
     if (!memo->Modified())
@@ -299,13 +297,7 @@ bool TMainForm::ClosePage(TTabSheet* page) {
 }
 
 void TMainForm::RemovePage(TTabSheet* page) {
-    const int index = PageControl1->indexOf(page);
-    {
-        const QScopedValueRollback<bool> quiet(activatingQuietly_, true);
-        removeTab(page);
-        if (PageCount() > 0)
-            PageControl1->setCurrentIndex(qMin(index, PageCount() - 1));
-    }
+    tabs_->close(page);
     focusActiveEditor();
 }
 
@@ -314,9 +306,9 @@ void TMainForm::enterNoDocumentState() {
     updateCommandStates();
     showPath(QString());
     const bool flat = settings::kFlatStyle.read(TIniFile(settingsPath_));
-    BlankPanel_->setStyleSheet(flat
-                                   ? QStringLiteral("background:#F7F7F7;")
-                                   : QStringLiteral("background:#F7F7F7; border: 1px inset gray;"));
+    tabs_->blank()->setStyleSheet(
+        flat ? QStringLiteral("background:#F7F7F7;")
+             : QStringLiteral("background:#F7F7F7; border: 1px inset gray;"));
     pageControlPopup_ = nullptr;
 }
 

@@ -1,6 +1,8 @@
 // The journal of changed documents: what the window tells it, and recovery at start.
 #include "app/MainForm.h"
 
+#include "app/DocumentTabs.h"
+
 #include "app/TabSheet.h"
 #include "journal/JournalKeeper.h"
 #include "journal/RecoveryCommands.h"
@@ -29,7 +31,7 @@ void TMainForm::watchForJournal(TPlusMemo* memo) {
     if (!journal_ || !memo)
         return;
     journal_->watch(*memo, [this, memo] {
-        const TTabSheet* page = pageOf(memo);
+        const TTabSheet* page = tabs_->pageOf(memo);
         return journal::Identity{page ? page->Caption() : QString(),
                                  page ? page->Hint() : QString(), memo->Tag(), memo->FileFormat()};
     });

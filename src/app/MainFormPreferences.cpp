@@ -1,5 +1,7 @@
 #include "app/MainForm.h"
 
+#include "app/DocumentTabs.h"
+
 #include "app/TabSheet.h"
 #include "documents/EditorSetup.h"
 #include "platform/editor/Highlighters.h"
@@ -21,36 +23,14 @@ TPrefDialog* TMainForm::makePrefDialog(const TIniFile& settings) {
         enableBrowsers(ie, mozilla, firefox, opera);
     };
     links.enableUpload = [this](bool enabled) { enableBySetting(app::Cmd::FileUpload, enabled); };
-    links.refreshDocuments = [this] { refreshDocumentColors(); };
+    links.refreshDocuments = [this] { tabs_->recolor(); };
     links.printActiveDocument = [this](const settings::PrintLayout& layout) {
         preview::printActiveDocument(*this, layout, preview::PrintScope::Document);
     };
-    return new TPrefDialog(*this, *HtmlHighlighter1, *PhpHighlighter1, std::move(links), settings,
-                           this);
+    return new TPrefDialog(*this, tabs_->htmlHighlighter(), tabs_->phpHighlighter(),
+                           std::move(links), settings, this);
 }
 
 void TMainForm::ToolsPreferencesClick() {
     PrefDialog->Execute();
-}
-
-void TMainForm::refreshDocumentColors() {
-    for (int i = 0; i < PageCount(); ++i) {
-        TTabSheet* page = Page(i);
-        TPlusMemo* memo = GetPageMemo(page);
-        if (!memo)
-            continue;
-        THighlighter* highlighter = memo->Highlighter();
-        switch (documents::highlighterFor(page->Caption())) {
-        case documents::HighlighterKind::Html:
-            highlighter = HtmlHighlighter1;
-            break;
-        case documents::HighlighterKind::Php:
-            highlighter = PhpHighlighter1;
-            break;
-        case documents::HighlighterKind::None:
-            break;
-        }
-        preferences::refreshEditor(*memo, highlighter);
-        page->SetImageIndex(memo->Modified() ? 1 : 0);
-    }
 }

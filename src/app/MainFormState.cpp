@@ -2,6 +2,8 @@
 #include "app/LibraryPane.h"
 #include "app/MainForm.h"
 
+#include "app/DocumentTabs.h"
+
 #include "app/SingleInstance.h"
 #include "app/TabSheet.h"
 #include "app/WindowPlacement.h"
@@ -110,11 +112,9 @@ void TMainForm::openNamedFile(const QString& path) {
     if (path.isEmpty())
         return;
     const QString full = QFileInfo(path).absoluteFilePath();
-    for (int i = 0; i < PageCount(); ++i) {
-        if (Page(i)->Hint() == full) {
-            PageControl1->setCurrentIndex(i);
-            return;
-        }
+    if (TTabSheet* open = tabs_->pageWithPath(full)) {
+        tabs_->show(open);
+        return;
     }
     IoResult refused;
     const int fd = openRegularFile(full, refused);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/DocumentTabs.h"
 #include "app/MainForm.h"
 
 #include <array>
@@ -18,8 +19,8 @@ public:
     MadeOnFirstUse<TStyleSheetDialog>& StyleSheetDialog() { return form_.StyleSheetDialog; }
     MadeOnFirstUse<TStartKestro>& StartKestro() { return form_.StartKestro; }
     MadeOnFirstUse<TTableDialog>& TableDialog() { return form_.TableDialog; }
-    THtmlHighlighter* HtmlHighlighter1() { return form_.HtmlHighlighter1; }
-    TPhpHighlighter* PhpHighlighter1() { return form_.PhpHighlighter1; }
+    THtmlHighlighter* HtmlHighlighter1() { return &form_.tabs_->htmlHighlighter(); }
+    TPhpHighlighter* PhpHighlighter1() { return &form_.tabs_->phpHighlighter(); }
     // The "Synchro History" items.
     const std::array<QAction*, 6>& historyItems() { return form_.synchro_->historyItems(); }
     // The tag kind Quick Edit acts on.
