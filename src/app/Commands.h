@@ -32,7 +32,7 @@ template <void (TMainForm::*Member)()> void call(TMainForm& window) {
     (window.*Member)();
 }
 
-// Every command of the window except the tag commands, which the insertion table declares.
+// Every command of the window except the tag commands, which the markup table declares.
 // Rows of the table in Commands.cpp follow this order.
 enum class Cmd : std::uint8_t {
     NewDocument,
