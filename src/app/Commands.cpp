@@ -65,9 +65,12 @@ constexpr std::array<Command, kCommandCount> kCommands{{
     {Cmd::Hyperlink, "sInsertHyperlink", "Hyperlink...", nullptr, &call<&F::sInsertHyperlinkClick>, E::Document},
     {Cmd::SpecialCharacters, "InsertSpecialCharacters", "Special Characters", nullptr, &call<&F::InsertSpecialCharactersClick>, E::Document},
 
-    {Cmd::TurfMode, "ViewEspace", "Turf View", "Ctrl+T", nullptr, E::Always},
-    {Cmd::HtmlToolbar, "ViewHTMLToolbar1", "&HTML Toolbar", nullptr, nullptr, E::Always},
-    {Cmd::TextToolbar, "ViewTextToolbar1", "Text Toolbar", nullptr, nullptr, E::Always},
+    {Cmd::TurfMode, "ViewEspace", "Turf View", "Ctrl+T", &call<&F::ViewEspaceClick>, E::Always},
+    {Cmd::TurfStateEdit, "TBEspaceControl", "Edit", nullptr, &call<&F::ToolButtonControlClick>, E::Document},
+    {Cmd::TurfStateCode, "TBEspaceCode", "Code", nullptr, &call<&F::TBEspaceCodeClick>, E::Document},
+    {Cmd::TurfStateView, "TBEspaceVisual", "View", nullptr, &call<&F::TBEspaceVisualClick>, E::Document},
+    {Cmd::HtmlToolbar, "ViewHTMLToolbar1", "&HTML Toolbar", nullptr, &call<&F::ViewHTMLToolbar1Click>, E::Always},
+    {Cmd::TextToolbar, "ViewTextToolbar1", "Text Toolbar", nullptr, &call<&F::ViewTextToolbar1Click>, E::Always},
     {Cmd::SynchroView, "ViewDesignView1", "Synchro View", "Ctrl+D", &call<&F::ViewDesignView1Click>, E::Always},
     {Cmd::PreviewDefault, "sViewDefault", "Default", "F11", &call<&F::sViewDefaultClick>, E::Always},
     {Cmd::PreviewIE, "sViewIE", "IE", "F12", &call<&F::sViewIE1Click>, E::Setting},
@@ -96,9 +99,9 @@ constexpr std::array<Command, kCommandCount> kCommands{{
     {Cmd::SynchroBack, "BackButton", "Go Back", nullptr, [](F& f) { f.BackButtonClick(HistoryStep::Back); }, E::HistoryBack},
     {Cmd::SynchroForward, "FwdButton", "Go Forward", nullptr, [](F& f) { f.BackButtonClick(HistoryStep::Forward); }, E::HistoryForward},
     {Cmd::SwitchWindow, "SwitchWindow", "SwitchWindow", "Ctrl+Tab", &call<&F::Tab1Click>, E::Always},
-    {Cmd::TurfEdit, "TurfEdit", "TurfEdit", "Ctrl+Shift+E", nullptr, E::Always},
-    {Cmd::TurfCode, "TurfCode", "TurfCode", "Ctrl+Shift+C", nullptr, E::Always},
-    {Cmd::TurfView, "TurfView", "TurfView", "Ctrl+Shift+V", nullptr, E::Always},
+    {Cmd::TurfEdit, "TurfEdit", "TurfEdit", "Ctrl+Shift+E", &call<&F::TurfEdit1Click>, E::Always},
+    {Cmd::TurfCode, "TurfCode", "TurfCode", "Ctrl+Shift+C", &call<&F::TurfCode1Click>, E::Always},
+    {Cmd::TurfView, "TurfView", "TurfView", "Ctrl+Shift+V", &call<&F::TurfView1Click>, E::Always},
 }};
 // clang-format on
 

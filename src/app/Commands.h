@@ -87,6 +87,10 @@ enum class Cmd : std::uint8_t {
     SpecialCharacters,
 
     TurfMode,
+    // The Turf bar's states: which menu the document area shows.
+    TurfStateEdit,
+    TurfStateCode,
+    TurfStateView,
     HtmlToolbar,
     TextToolbar,
     SynchroView,

@@ -49,6 +49,7 @@ TMainForm::TMainForm(Ui& ui, const QString& exePath, QWidget* parent)
     buildEditorPopup();
     buildInsertionPages(insertionPages_);
     buildToolBars(qobject_cast<QBoxLayout*>(Panel2->layout()));
+    buildTurfBar();
     setDialogMakers();
     wireLibraryPane();
     updateCommandStates();

@@ -214,6 +214,16 @@ public slots:
     void Tab1Click();
     void HistoryClick(int position);
     void ViewDesignView1Click();
+    // Turf mode: the compact layout, its bar's menu states and their shortcuts.
+    void ViewEspaceClick();
+    void ToolButtonControlClick();
+    void TBEspaceCodeClick();
+    void TBEspaceVisualClick();
+    void TurfEdit1Click();
+    void TurfCode1Click();
+    void TurfView1Click();
+    void ViewHTMLToolbar1Click();
+    void ViewTextToolbar1Click();
     void RefreshSynchro1Click();
     void BackButtonClick(HistoryStep step);
     void htmlLite1MouseUp();
@@ -258,6 +268,11 @@ private:
     QSplitter* Splitter2 = nullptr;
     QMenu* PopupMenuEditor = nullptr;
     QMenu* PopupMenuControlLine = nullptr;
+    // The document area's menus of the Turf states Edit, Code and View, and the Turf Open button's.
+    QMenu* PopupMenuControl = nullptr;
+    QMenu* PopupMenuCode = nullptr;
+    QMenu* PopupMenuVisual = nullptr;
+    QMenu* PopupMenuControlNew = nullptr;
     // The program's dialogs, each made when it is first shown.
     MadeOnFirstUse<TFindDialog> FindDialog;
     MadeOnFirstUse<TReplaceDialog> ReplaceDialog;
@@ -333,6 +348,15 @@ private:
     // The named browsers' preview entries, as the settings choose them.
     void enableBrowsers(bool ie, bool mozilla, bool firefox, bool opera);
     void buildEditorPopup();
+    void buildTurfMenus(const struct TMainFormMenuParts& parts);
+    void buildTurfBar();
+    bool inTurfMode() const;
+    // Shows the Turf layout, or the full one.
+    void setTurfLayout(bool turf);
+    // A Turf state: the document area's menu becomes `menu`.
+    void chooseTurfMenu(QMenu* menu);
+    // An entry of the command under a name of its own, with the command's handler.
+    QAction* commandButton(QToolBar* bar, app::Cmd cmd);
     void buildToolBars(QBoxLayout* htmlPane);
     // Shows the library pane on one of its library pages, ticking "Libraries Window".
     void showLibrariesWindow(LibraryPane::Page page);

@@ -54,7 +54,7 @@ TTabSheet* TMainForm::openTab(const QString& path, const QString& caption,
 }
 
 void TMainForm::useTextToolbar(bool text) {
-    if (PnlEspace->isVisibleTo(this)) {
+    if (inTurfMode()) {
         for (QWidget* w : {static_cast<QWidget*>(statusBar()), static_cast<QWidget*>(ControlBar1),
                            Panel1, Panel2})
             w->hide();

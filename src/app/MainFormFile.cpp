@@ -324,7 +324,7 @@ void TMainForm::FileCloseAll1Click() {
         if (!ClosePage(Page(i)))
             return;
     enterNoDocumentState();
-    if (!PnlEspace->isVisibleTo(this)) {
+    if (!inTurfMode()) {
         ControlBar1->show();
         Panel2->hide();
     }

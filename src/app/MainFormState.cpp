@@ -68,6 +68,8 @@ void TMainForm::FormShow(const QStringList& arguments) {
         ControlBar1->hide();
         Panel2->show();
     }
+    if (settings::kEspaceMode.read(ini))
+        setTurfLayout(true);
     if (settings::kDisplayFileManager.read(ini))
         ViewDirectoryWindow1Click();
     else

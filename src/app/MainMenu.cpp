@@ -2,6 +2,7 @@
 // captions, shortcuts, handlers) are declared in Commands.cpp and the tag command table.
 #include "app/Commands.h"
 #include "app/MainForm.h"
+#include "app/MenuParts.h"
 #include "insertdialogs/ValueCommands.h"
 #include "markup/TagCommands.h"
 
@@ -14,6 +15,7 @@ void TMainForm::buildMenus() {
     using app::Cmd;
     using insertdialogs::PictureUse;
     using markup::TagCommand;
+    TMainFormMenuParts parts;
     QMenu* file = subMenu(nullptr, "File1", S("&File"));
     QMenu* fileNew = subMenu(file, "FileNew1", S("&New"));
     item(fileNew, Cmd::NewDocument);
@@ -49,7 +51,7 @@ void TMainForm::buildMenus() {
     item(Edit1, Cmd::FindNext);
     item(Edit1, Cmd::Replace);
     Edit1->addSeparator();
-    QMenu* selectCase = subMenu(Edit1, "SelectCase1", S("Select Case"));
+    QMenu* selectCase = parts.selectCase = subMenu(Edit1, "SelectCase1", S("Select Case"));
     item(selectCase, Cmd::TagsUpper);
     item(selectCase, Cmd::TagsLower);
     item(selectCase, Cmd::AllUpper);
@@ -67,14 +69,17 @@ void TMainForm::buildMenus() {
     item(htmlTags, Cmd::HtmlLibrary);
     item(htmlTags, Cmd::FontSets);
     htmlTags->addSeparator();
-    tagItem(htmlTags, TagCommand::Break, S("Break"), "Ctrl+Return");
-    tagItem(htmlTags, TagCommand::NonBreakingSpace, S("Non Breaking Space"), "Ctrl+Alt+Space");
-    tagItem(htmlTags, TagCommand::HorizontalRule, S("Horizontal Rule"));
-    tagItem(htmlTags, TagCommand::Bold, S("Bold"), "Ctrl+B");
-    tagItem(htmlTags, TagCommand::Italic, S("Italic"), "Ctrl+I");
-    tagItem(htmlTags, TagCommand::Paragraph, S("Paragraph"));
-    tagItem(htmlTags, TagCommand::Comment, S("Comment"));
-    QMenu* htmlAlign = subMenu(htmlTags, "InsertHorizontalAlign1", S("Horizontal Align"));
+    parts.htmlTags = {
+        tagItem(htmlTags, TagCommand::Break, S("Break"), "Ctrl+Return"),
+        tagItem(htmlTags, TagCommand::NonBreakingSpace, S("Non Breaking Space"), "Ctrl+Alt+Space"),
+        tagItem(htmlTags, TagCommand::HorizontalRule, S("Horizontal Rule")),
+        tagItem(htmlTags, TagCommand::Bold, S("Bold"), "Ctrl+B"),
+        tagItem(htmlTags, TagCommand::Italic, S("Italic"), "Ctrl+I"),
+        tagItem(htmlTags, TagCommand::Paragraph, S("Paragraph")),
+        tagItem(htmlTags, TagCommand::Comment, S("Comment")),
+    };
+    QMenu* htmlAlign = parts.htmlAlign =
+        subMenu(htmlTags, "InsertHorizontalAlign1", S("Horizontal Align"));
     tagItem(htmlAlign, TagCommand::AlignLeft, S("Left"), "Ctrl+Shift+Left");
     tagItem(htmlAlign, TagCommand::AlignCenter, S("Center"), "Ctrl+Shift+Down");
     tagItem(htmlAlign, TagCommand::AlignRight, S("Right"), "Ctrl+Shift+Right");
@@ -82,14 +87,17 @@ void TMainForm::buildMenus() {
 
     QMenu* phpTags = subMenu(Insert1, "InsertPHPTags1", S("PHP Tags"));
     item(phpTags, Cmd::PhpLibrary);
-    addPhpSamples(subMenu(phpTags, "sssInsertPHPScripts", S("PHP Scripts")), "sssInsertPHP");
+    parts.phpScripts = subMenu(phpTags, "sssInsertPHPScripts", S("PHP Scripts"));
+    addPhpSamples(parts.phpScripts, "sssInsertPHP");
     phpTags->addSeparator();
-    tagItem(phpTags, TagCommand::PhpTags, S("PHP Tags"));
-    tagItem(phpTags, TagCommand::PhpIf, S("if"));
-    tagItem(phpTags, TagCommand::PhpElse, S("else"));
-    tagItem(phpTags, TagCommand::PhpSwitch, S("switch"));
-    tagItem(phpTags, TagCommand::PhpFor, S("for"));
-    tagItem(phpTags, TagCommand::PhpWhile, S("while"));
+    parts.phpStatements = {
+        tagItem(phpTags, TagCommand::PhpTags, S("PHP Tags")),
+        tagItem(phpTags, TagCommand::PhpIf, S("if")),
+        tagItem(phpTags, TagCommand::PhpElse, S("else")),
+        tagItem(phpTags, TagCommand::PhpSwitch, S("switch")),
+        tagItem(phpTags, TagCommand::PhpFor, S("for")),
+        tagItem(phpTags, TagCommand::PhpWhile, S("while")),
+    };
     tagItem(phpTags, TagCommand::PhpInclude, S("Include"));
 
     QMenu* css = subMenu(Insert1, "InsertCSS1", S("CSS"));
@@ -99,7 +107,7 @@ void TMainForm::buildMenus() {
     tagItem(css, TagCommand::ClassSelector, S("Class Selector"));
     tagItem(css, TagCommand::InlineStyle, S("Inline Style"));
 
-    QMenu* tables = subMenu(Insert1, "InsertTables1", S("Tables"));
+    QMenu* tables = parts.tables = subMenu(Insert1, "InsertTables1", S("Tables"));
     item(tables, Cmd::TableWizard);
     tables->addSeparator();
     tagItem(tables, TagCommand::TableRow, S("TR"));
@@ -115,7 +123,7 @@ void TMainForm::buildMenus() {
     tagItem(tableAlign, TagCommand::AlignCenter, S("Center"), nullptr, "ssInsertCenter2");
     tagItem(tableAlign, TagCommand::AlignRight, S("Right"), nullptr, "ssInsertRight2");
 
-    QMenu* forms = subMenu(Insert1, "InsertForms1", S("Forms"));
+    QMenu* forms = parts.forms = subMenu(Insert1, "InsertForms1", S("Forms"));
     item(forms, Cmd::FeedbackForm);
     item(forms, Cmd::OrderForm);
     item(forms, Cmd::SurveyForm);
@@ -135,7 +143,7 @@ void TMainForm::buildMenus() {
     tagItem(forms, TagCommand::FileField, S("Browse Button"));
     tagItem(forms, TagCommand::HiddenField, S("Hidden Field"));
 
-    QMenu* frames = subMenu(Insert1, "InsertFrames1", S("Frames"));
+    QMenu* frames = parts.frames = subMenu(Insert1, "InsertFrames1", S("Frames"));
     item(frames, Cmd::Frame3Top);
     item(frames, Cmd::Frame3Left);
     item(frames, Cmd::FrameV2Left);
@@ -148,12 +156,12 @@ void TMainForm::buildMenus() {
     tagItem(frames, TagCommand::InlineFrame, S("iFrame"));
     tagItem(frames, TagCommand::BaseTarget, S("Base Target"));
 
-    QMenu* lists = subMenu(Insert1, "InsertList1", S("List"));
+    QMenu* lists = parts.lists = subMenu(Insert1, "InsertList1", S("List"));
     tagItem(lists, TagCommand::UnorderedList, S("Unordered List"));
     tagItem(lists, TagCommand::OrderedList, S("Ordered List"));
     tagItem(lists, TagCommand::ListLine, S("Add Line"));
 
-    QMenu* images = subMenu(Insert1, "InsertImages1", S("Images"));
+    QMenu* images = parts.images = subMenu(Insert1, "InsertImages1", S("Images"));
     item(images, Cmd::Image);
     pictureItem(images, "InsertImageBackground", S("Background..."), PictureUse::Background);
     item(Insert1, Cmd::Color);
@@ -206,4 +214,6 @@ void TMainForm::buildMenus() {
     item(Tab1, Cmd::TurfEdit);
     item(Tab1, Cmd::TurfCode);
     item(Tab1, Cmd::TurfView);
+
+    buildTurfMenus(parts);
 }

@@ -17,12 +17,6 @@
 
 namespace {
 
-// Entries of features still to be built; the list shrinks to nothing as they land.
-const QSet<QString> kNotBuiltYet = {
-    // views: Turf, tool bars
-    "ViewEspace", "ViewHTMLToolbar1", "ViewTextToolbar1", "TurfEdit",     "TurfCode",
-    "TurfView",   "ToolButton22",     "ToolButton23",     "ToolButton35", "ToolButton37"};
-
 // An entry is something the user picks: not a submenu, separator, drop-down opener or history slot.
 bool isEntry(const QAction* action) {
     return !action->isSeparator() && !action->menu() && !action->objectName().isEmpty();
@@ -44,19 +38,12 @@ protected:
 
 } // namespace
 
-TEST_F(CommandsTest, EveryEntryRunsACommandUnlessItsFeatureIsNotBuiltYet) {
-    QStringList orphans, builtButListed;
-    for (const QAction* action : form->findChildren<QAction*>()) {
-        if (!isEntry(action))
-            continue;
-        const bool runs = form->RunsCommand(action);
-        if (!runs && !kNotBuiltYet.contains(action->objectName()))
+TEST_F(CommandsTest, EveryEntryRunsACommand) {
+    QStringList orphans;
+    for (const QAction* action : form->findChildren<QAction*>())
+        if (isEntry(action) && !form->RunsCommand(action))
             orphans << action->objectName();
-        if (runs && kNotBuiltYet.contains(action->objectName()))
-            builtButListed << action->objectName();
-    }
     EXPECT_TRUE(orphans.isEmpty()) << orphans.join(", ").toStdString();
-    EXPECT_TRUE(builtButListed.isEmpty()) << builtButListed.join(", ").toStdString();
 }
 
 TEST_F(CommandsTest, EveryCommandHasItsNamedEntryAndShortcutsAreUnique) {

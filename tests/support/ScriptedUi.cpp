@@ -1,6 +1,7 @@
 #include "ScriptedUi.h"
 
 #include <QDialog>
+#include <QMenu>
 
 template <typename T> T ScriptedUi::take(std::deque<T>& queue, T cancelled) {
     if (queue.empty()) {
@@ -108,6 +109,7 @@ QStringList ScriptedUi::FontFamilies() {
     return fonts;
 }
 
-QAction* ScriptedUi::PopupMenu(QMenu& menu, const QPoint&) {
+QAction* ScriptedUi::PopupMenu(QMenu& menu, const QPoint& globalPos) {
+    popups.append({menu.objectName(), globalPos});
     return popupChoice ? popupChoice(menu) : nullptr;
 }

@@ -43,6 +43,8 @@ public:
     QStringList helpTopics;
     int helpClosed = 0;
     std::function<QAction*(QMenu&)> popupChoice;
+    // Every menu popped up: its component name and where on the screen.
+    QList<std::pair<QString, QPoint>> popups;
 
     QList<Call> callsOf(const QString& kind) const;
 
