@@ -68,6 +68,9 @@ TEST(HelpFileTest, ContentsAndIndexLeadToTopicsOfTheFile) {
         EXPECT_GT(locals.size(), 10) << suffix;
         for (const QString& local : locals)
             EXPECT_TRUE(file.Contains(local)) << qPrintable(local);
+        // The window's views each have a topic of their own.
+        for (const char* topic : {"synchro.htm", "preview.htm", "turf.htm"})
+            EXPECT_TRUE(locals.contains(QLatin1String(topic))) << suffix << " " << topic;
     }
 }
 
