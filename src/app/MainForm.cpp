@@ -142,11 +142,6 @@ void TMainForm::buildWindow() {
     StatusBar1 = new QLabel(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     statusBar()->addWidget(StatusBar1, 1);
-
-    PopupMenuEditor = new QMenu(this);
-    PopupMenuEditor->setObjectName(QStringLiteral("PopupMenuEditor"));
-    PopupMenuControlLine = new QMenu(this);
-    PopupMenuControlLine->setObjectName(QStringLiteral("PopupMenuControlLine"));
 }
 
 void TMainForm::setDialogMakers() {

@@ -113,7 +113,7 @@ void TMainForm::pQuickEditClick() {
 void TMainForm::buildEditorPopup() {
     using S = QString;
     using app::Cmd;
-    QMenu* menu = PopupMenuEditor;
+    QMenu* menu = PopupMenuEditor = dropDown("PopupMenuEditor", this);
     item(menu, Cmd::QuickEdit)->setEnabled(false);
     menu->addSeparator();
     item(menu, Cmd::Undo, "PopUndo", S("Undo"));

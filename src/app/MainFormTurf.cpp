@@ -250,7 +250,7 @@ void TMainForm::buildTurfMenus(const TMainFormMenuParts& parts) {
         item(menu, cmd, name, S::fromLatin1(caption));
 
     // The first menu of the Turf layout, before a state is chosen.
-    menu = PopupMenuControlLine;
+    menu = PopupMenuControlLine = dropDown("PopupMenuControlLine", this);
     QAction* open = menu->addAction(S("Open"));
     open->setObjectName(S("popLineOpen"));
     open->setMenu(PopupMenuControlNew);
