@@ -36,9 +36,10 @@ QAction* TMainForm::newEntry(QObject* owner, const char* name, const QString& ca
     return action;
 }
 
-void TMainForm::bind(QAction* action, std::function<void()> run, Enabling enabling, int cmd) {
+void TMainForm::bind(QAction* action, std::function<void()> run, Enabling enabling, int cmd,
+                     int tag) {
     const bool runnable = bool(run);
-    entries_.push_back({action, enabling, runnable, cmd});
+    entries_.push_back({action, enabling, runnable, cmd, tag});
     if (!runnable) {
         action->setEnabled(false); // its feature is not built yet
         return;
@@ -59,7 +60,8 @@ void TMainForm::bindCommand(QAction* action, Cmd cmd) {
 
 void TMainForm::bindTag(QAction* action, markup::TagCommand command) {
     bind(
-        action, [this, command] { markup::run(*this, command); }, Enabling::Document);
+        action, [this, command] { markup::run(*this, command); }, Enabling::Document, -1,
+        int(command));
 }
 
 // Shortcuts belong to the window, so they work while a menu is hidden or the editor has the focus.

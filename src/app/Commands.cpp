@@ -64,6 +64,7 @@ constexpr std::array<Command, kCommandCount> kCommands{{
     {Cmd::Color, "InsertColor", "Color...", nullptr, &call<&F::InsertColorClick>, E::Document},
     {Cmd::Hyperlink, "sInsertHyperlink", "Hyperlink...", nullptr, &call<&F::sInsertHyperlinkClick>, E::Document},
     {Cmd::SpecialCharacters, "InsertSpecialCharacters", "Special Characters", nullptr, &call<&F::InsertSpecialCharactersClick>, E::Document},
+    {Cmd::FontSetHtml32, "popCodeFontHTML32", "Font Sets", nullptr, &call<&F::popCodeFontHTML32Click>, E::Document},
 
     {Cmd::TurfMode, "ViewEspace", "Turf View", "Ctrl+T", &call<&F::ViewEspaceClick>, E::Always},
     {Cmd::TurfStateEdit, "TBEspaceControl", "Edit", nullptr, &call<&F::ToolButtonControlClick>, E::Document},
@@ -79,6 +80,7 @@ constexpr std::array<Command, kCommandCount> kCommands{{
     {Cmd::PreviewOpera, "sViewOpera", "Opera", "F7", &call<&F::sViewOperaClick>, E::Setting},
     {Cmd::LibrariesWindow, "ViewLibraryWindow1", "Libraries Window", "Ctrl+L", &call<&F::ViewLibraryWindow1Click>, E::Always},
     {Cmd::DirectoryWindow, "ViewDirectoryWindow1", "&Directory Window", nullptr, &call<&F::ViewDirectoryWindow1Click>, E::Always},
+    {Cmd::DirOpenSelected, "DirOpenSelected", "Open Selected", nullptr, &call<&F::DirOpenSelectedClick>, E::Always},
 
     {Cmd::MetaOptimizer, "InserrtMetaTags", "Optimizer...", nullptr, &call<&F::InserrtMetaTagsClick>, E::Always},
     {Cmd::PageProperties, "InsertPageProperties", "Properties...", nullptr, &call<&F::InsertPagePropertiesClick>, E::Always},

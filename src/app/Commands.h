@@ -85,6 +85,7 @@ enum class Cmd : std::uint8_t {
     Color,
     Hyperlink,
     SpecialCharacters,
+    FontSetHtml32,
 
     TurfMode,
     // The Turf bar's states: which menu the document area shows.
@@ -101,6 +102,7 @@ enum class Cmd : std::uint8_t {
     PreviewOpera,
     LibrariesWindow,
     DirectoryWindow,
+    DirOpenSelected,
 
     MetaOptimizer,
     PageProperties,

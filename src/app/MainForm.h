@@ -335,7 +335,9 @@ private:
     QAction* addToolButton(QToolBar* bar, const char* name, const QString& hint,
                            const QString& text, QMenu* dropDownMenu = nullptr);
     void giveShortcut(QAction* action, const char* shortcut);
-    void bind(QAction* action, std::function<void()> run, app::Enabling enabling, int cmd = -1);
+    // `cmd` is the app::Cmd the entry runs, or `tag` the markup::TagCommand; -1 for neither.
+    void bind(QAction* action, std::function<void()> run, app::Enabling enabling, int cmd = -1,
+              int tag = -1);
     void bindCommand(QAction* action, app::Cmd cmd);
     void bindTag(QAction* action, markup::TagCommand command);
     void runCommand(const std::function<void()>& run);
@@ -411,7 +413,8 @@ private:
         QAction* action;
         app::Enabling enabling;
         bool runnable;
-        int cmd; // app::Cmd, or -1 for a tag command
+        int cmd; // app::Cmd, or -1
+        int tag; // markup::TagCommand, or -1
     };
     std::vector<CommandEntry> entries_;
     std::array<QAction*, app::kCommandCount> commandItems_{};

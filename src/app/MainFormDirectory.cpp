@@ -33,10 +33,7 @@ void TMainForm::buildDirectoryPage() {
     libTabManager->SpBtnAssign->setDefaultAction(assign);
     libTabManager->SpBtnAssign->setAccessibleName(QStringLiteral("Set Assignments"));
 
-    QAction* openSelected = newEntry(this, "DirOpenSelected", QStringLiteral("Open Selected"));
-    libTabManager->PopupMenuDirectory->addAction(openSelected);
-    bind(
-        openSelected, [this] { DirOpenSelectedClick(); }, app::Enabling::Always);
+    item(libTabManager->PopupMenuDirectory, app::Cmd::DirOpenSelected);
 
     QListWidget* files = libTabManager->FileListBox1;
     connect(files, &QWidget::customContextMenuRequested, this,

@@ -151,9 +151,9 @@ void TMainForm::buildInsertionPages(QTabWidget* pages) {
     item(frames, Cmd::FrameV2Right, "PopFrameV2Right", S("V2 Right"));
     item(frames, Cmd::FrameH2Top, "PopFrameH2Top", S("H2 Top"));
     item(frames, Cmd::FrameH2Bottom, "PopFrameH2Bottom", S("H2 Bottom"));
-    tagItem(frames, T::FrameTag, S("Frame tag"), nullptr, "PopFrameTag");
+    tagItem(frames, T::FrameTag, S("Frame Tag"), nullptr, "PopFrameTag");
     tagItem(frames, T::NoFrames, S("No Frames"), nullptr, "PopNoFrames");
-    tagItem(frames, T::InlineFrame, S("iFrames"), nullptr, "PopiFrame");
+    tagItem(frames, T::InlineFrame, S("iFrame"), nullptr, "PopiFrame");
     tagItem(frames, T::BaseTarget, S("Base Target"), nullptr, "PopBaseTarget");
     menuButton(common, "TBFrame", S("Frame"), S("Frame"), frames);
 

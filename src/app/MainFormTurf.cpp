@@ -207,8 +207,7 @@ void TMainForm::buildTurfMenus(const TMainFormMenuParts& parts) {
     PopupMenuCode = dropDown("PopupMenuCode", this);
     menu = PopupMenuCode;
     turfStates(menu, "popCode", true, false, true);
-    item(menu, Cmd::FontSets, "popCodeFontHTML32", S("Font Sets"),
-         [this] { popCodeFontHTML32Click(); });
+    item(menu, Cmd::FontSetHtml32);
     menu->addSeparator();
     menu->addActions(parts.htmlTags);
     menu->addMenu(parts.htmlAlign);

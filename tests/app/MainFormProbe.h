@@ -2,6 +2,7 @@
 
 #include "app/DocumentTabs.h"
 #include "app/MainForm.h"
+#include "markup/TagCommands.h"
 
 #include <array>
 
@@ -29,6 +30,20 @@ public:
     const QString& focusedFileName() { return form_.libraryPane_->focusedFileName(); }
     // The assignments' name=folder lines.
     const QStringList& assignmentLines() { return form_.libraryPane_->assignmentLines(); }
+
+    // The command an entry runs, by the component name of the command's own entry (a tag command
+    // by its handler's name); empty for an entry that runs none.
+    QString commandOf(const QAction* action) const {
+        for (const TMainForm::CommandEntry& entry : form_.entries_) {
+            if (entry.action != action)
+                continue;
+            if (entry.cmd >= 0)
+                return QString::fromLatin1(app::command(app::Cmd(entry.cmd)).name);
+            if (entry.tag >= 0)
+                return markup::handlerName(markup::TagCommand(entry.tag));
+        }
+        return {};
+    }
 
 private:
     TMainForm& form_;
