@@ -113,9 +113,10 @@ void TMainForm::buildInsertionPages(QTabWidget* pages) {
     // The button only opens its drop-down, whose entries tell the picture's use; it is usable
     // when they are.
     QAction* imageButton = addToolButton(common, "TBImages", S("Images"), S("Img"), images);
+    // Pressed from the keyboard or by assistive technology, it opens the drop-down under itself.
+    auto* imageTool = qobject_cast<QToolButton*>(common->widgetForAction(imageButton));
     bind(
-        imageButton, [imageButton] { imageButton->menu()->popup(QCursor::pos()); },
-        app::Enabling::Document);
+        imageButton, [imageTool] { imageTool->showMenu(); }, app::Enabling::Document);
     tagButton(common, "TBBreak", T::Break, S("Break (Ctrl+Enter)"), S("br"));
     tagButton(common, "TBNonBreakingSpace", T::NonBreakingSpace,
               S("Non Breaking Space (Ctrl+Alt+Space)"), S("nbsp"));

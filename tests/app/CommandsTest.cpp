@@ -13,6 +13,8 @@
 #include <QSet>
 #include <QTabBar>
 #include <QTest>
+#include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 
 namespace {
@@ -208,4 +210,24 @@ TEST_F(CommandsTest, TheMenuKeyOpensTheEditorsContextMenuAtTheCaret) {
     QTest::keyClick(memo, Qt::Key_F10, Qt::ShiftModifier);
     EXPECT_EQ(shown, QStringList({"PopupMenuEditor", "PopupMenuEditor"}));
     EXPECT_EQ(memo->Lines.Text(), "<td width=1>");
+}
+
+TEST_F(CommandsTest, TheImagesButtonPressedWithoutTheMouseOpensItsDropDownUnderItself) {
+    openFocused("<p></p>", 0);
+    auto* bar = named<QToolBar>("ToolBar5");
+    QAction* images = entryNamed("TBImages");
+    QWidget* button = bar->widgetForAction(images);
+    QMenu* shown = nullptr;
+    QPoint at;
+    QTimer::singleShot(0, form.get(), [&] {
+        shown = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (shown) {
+            at = shown->pos();
+            shown->close();
+        }
+    });
+    images->trigger();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->objectName(), "PopupMenuImages");
+    EXPECT_EQ(at.x(), button->mapToGlobal(QPoint(0, 0)).x());
 }
