@@ -76,7 +76,8 @@ QAction* TMainForm::item(QMenu* menu, Cmd cmd) {
     const app::Command& row = app::command(cmd);
     QAction* action = newEntry(this, row.name, QString::fromLatin1(row.caption));
     giveShortcut(action, row.shortcut);
-    menu->addAction(action);
+    if (menu)
+        menu->addAction(action);
     bindCommand(action, cmd);
     commandItems_[std::size_t(cmd)] = action;
     return action;
@@ -130,19 +131,29 @@ QAction* TMainForm::tagItem(QMenu* menu, markup::TagCommand command, const QStri
     return action;
 }
 
-QAction* TMainForm::addToolButton(QToolBar* bar, const char* name, const QString& hint,
-                                  const QString& text, QMenu* dropDownMenu) {
-    QAction* action = newEntry(bar, name, text);
+QAction* TMainForm::toolEntry(QObject* owner, const char* name, const QString& hint,
+                              const QString& text) {
+    QAction* action = newEntry(owner, name, text);
     action->setToolTip(hint);
+    return action;
+}
+
+void TMainForm::placeToolButton(QToolBar* bar, QAction* action, QMenu* dropDownMenu) {
     bar->addAction(action);
     if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(action))) {
         // Assistive technology reads the hint, not the short text or the icon.
-        button->setAccessibleName(hint);
+        button->setAccessibleName(action->toolTip());
         if (dropDownMenu) {
             action->setMenu(dropDownMenu);
             button->setPopupMode(QToolButton::InstantPopup);
         }
     }
+}
+
+QAction* TMainForm::addToolButton(QToolBar* bar, const char* name, const QString& hint,
+                                  const QString& text, QMenu* dropDownMenu) {
+    QAction* action = toolEntry(bar, name, hint, text);
+    placeToolButton(bar, action, dropDownMenu);
     return action;
 }
 

@@ -13,6 +13,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,15 +37,18 @@ LibraryPane::LibraryPane(DocumentHost& host, QWidget* parent) : QObject(parent),
     close->setAutoRaise(true);
     connect(close, &QToolButton::clicked, this, &LibraryPane::CloseRequested);
     title->addWidget(close);
-    pages_ = named(new QTabWidget(pane_), "PageControl2");
-    pages_->setDocumentMode(true);
     auto* layout = new QVBoxLayout(pane_);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(titleBar);
-    layout->addWidget(pages_, 1);
     pane_->hide();
+    folderLabel_ = named(new QLabel(pane_), "LabelDirectory");
+}
 
+void LibraryPane::makePages() {
+    pages_ = named(new QTabWidget(pane_), "PageControl2");
+    pages_->setDocumentMode(true);
+    static_cast<QVBoxLayout*>(pane_->layout())->addWidget(pages_, 1);
     htmlPage_ = named(new QWidget(pages_), "TabSheetHTML");
     auto* htmlLayout = new QVBoxLayout(htmlPage_);
     htmlLayout->setContentsMargins(0, 0, 0, 0);
@@ -62,14 +66,31 @@ LibraryPane::LibraryPane(DocumentHost& host, QWidget* parent) : QObject(parent),
     css_->List->setAccessibleName(QStringLiteral("CSS properties"));
     directory_ = new TDirectoryPage(pages_);
     pages_->addTab(directory_, QStringLiteral("Directory"));
-    folderLabel_ = named(new QLabel(pane_), "LabelDirectory");
     connect(directory_, &TDirectoryPage::FocusedNameChanged, this,
             [this](const QString& name) { focusedFileName_ = name; });
     connect(directory_, &TDirectoryPage::FolderUnavailable, this,
             &LibraryPane::warnFolderUnavailable);
+    if (wiring_)
+        wiring_();
+    if (!pendingFolder_.isEmpty())
+        directory_->SetDirectory(pendingFolder_);
+    fillAssignments();
+    fillLists();
 }
 
-TLibraryPage& LibraryPane::library(LibraryKind kind) const {
+TDirectoryPage& LibraryPane::directory() {
+    if (!directory_)
+        makePages();
+    return *directory_;
+}
+
+TSpecialCharsPanel& LibraryPane::specialChars() {
+    directory();
+    return *specialChars_;
+}
+
+TLibraryPage& LibraryPane::library(LibraryKind kind) {
+    directory();
     switch (kind) {
     case LibraryKind::Html:
         return *html_;
@@ -81,7 +102,8 @@ TLibraryPage& LibraryPane::library(LibraryKind kind) const {
     return *css_;
 }
 
-QWidget* LibraryPane::pageWidget(Page page) const {
+QWidget* LibraryPane::pageWidget(Page page) {
+    directory();
     switch (page) {
     case Page::Html:
         return htmlPage_;
@@ -96,8 +118,9 @@ QWidget* LibraryPane::pageWidget(Page page) const {
 }
 
 void LibraryPane::show(Page page) {
+    QWidget* shown = pageWidget(page);
     pane_->show();
-    pages_->setCurrentWidget(pageWidget(page));
+    pages_->setCurrentWidget(shown);
 }
 
 void LibraryPane::close() {
@@ -105,6 +128,8 @@ void LibraryPane::close() {
 }
 
 void LibraryPane::fillLists() {
+    if (!directory_)
+        return;
     html_->SetComboEntries(libraries::comboEntries(LibraryKind::Html));
     php_->SetComboEntries(libraries::comboEntries(LibraryKind::Php));
     for (const LibraryKind kind : {LibraryKind::Html, LibraryKind::Php, LibraryKind::Css})
@@ -137,7 +162,22 @@ void LibraryPane::insertSpecialCharacter() {
         memo->SetSelText(entity); // the focus stays in the grid for the next character
 }
 
+void LibraryPane::showFolder(const QString& folder) {
+    if (directory_) {
+        directory_->SetDirectory(folder);
+        return;
+    }
+    // What the page would show: a folder that can be read, as the page takes it.
+    const QFileInfo info(folder);
+    if (folder.isEmpty() || !info.isDir() || !info.isReadable())
+        return;
+    pendingFolder_ = QDir::cleanPath(info.absoluteFilePath());
+    folderLabel_->setText(QDir::toNativeSeparators(pendingFolder_));
+}
+
 void LibraryPane::fillAssignments() {
+    if (!directory_)
+        return;
     const directory::AssignmentLists lists =
         directory::readAssignments(TIniFile(host_.SettingsPath()));
     directory_->SetAssignments(lists.names);

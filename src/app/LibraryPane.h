@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QStringList>
 
+#include <functional>
+
 class DocumentHost;
 class QLabel;
 class QTabWidget;
@@ -15,7 +17,8 @@ class TSpecialCharsPanel;
 
 // The library pane at the window's left: its title with the close button and its pages (HTML
 // elements above the special characters grid, PHP functions, CSS properties, the directory of
-// files). The window composes it and runs its commands through it.
+// files). The window composes it and runs its commands through it. The pages are made when first
+// needed: the pane starts hidden, and most sessions never show it.
 class LibraryPane final : public QObject {
     Q_OBJECT
 public:
@@ -24,9 +27,13 @@ public:
     LibraryPane(DocumentHost& host, QWidget* parent);
 
     QWidget* pane() const { return pane_; }
-    TLibraryPage& library(libraries::LibraryKind kind) const;
-    TSpecialCharsPanel& specialChars() const { return *specialChars_; }
-    TDirectoryPage& directory() const { return *directory_; }
+    // Called once the pages are made, before they follow the folder and fill their lists, for
+    // the window to wire them.
+    void setPagesWiring(std::function<void()> wiring) { wiring_ = std::move(wiring); }
+    // The pages, made if need be.
+    TLibraryPage& library(libraries::LibraryKind kind);
+    TSpecialCharsPanel& specialChars();
+    TDirectoryPage& directory();
     // The folder shown in the directory page, for the window to place.
     QLabel& folderLabel() const { return *folderLabel_; }
 
@@ -34,8 +41,10 @@ public:
     void show(Page page);
     void close();
 
-    // Fills the combo boxes and the lists of the library pages, as at start.
+    // Fills the combo boxes and the lists of the library pages, as at start (once they are made).
     void fillLists();
+    // The directory page shows `folder` (the process's current folder), now or once made.
+    void showFolder(const QString& folder);
     // The list of a library page follows the entry chosen in its combo box.
     void followCombo(libraries::LibraryKind kind);
     // Inserts the entry chosen in a library page's list into the active document.
@@ -45,11 +54,11 @@ public:
 
     // The name of the file focused in the directory page's list, or empty.
     const QString& focusedFileName() const { return focusedFileName_; }
-    // Refills the assignments list and its name=folder lines from the settings.
+    // Refills the assignments list and its name=folder lines from the settings (once made).
     void fillAssignments();
     // The folder of the assignment chosen in the directory page.
     void followAssignment();
-    const QStringList& assignmentLines() const { return assignmentLines_; }
+    const QStringList& assignmentLines() { return directory(), assignmentLines_; }
     // The directory page shows the folder and selects its first file.
     void followFolder();
     void warnFolderUnavailable(const QString& folder);
@@ -59,7 +68,8 @@ signals:
     void CloseRequested();
 
 private:
-    QWidget* pageWidget(Page page) const;
+    void makePages();
+    QWidget* pageWidget(Page page);
 
     DocumentHost& host_;
     QWidget* pane_ = nullptr;
@@ -72,6 +82,9 @@ private:
     TDirectoryPage* directory_ = nullptr;
     QLabel* folderLabel_ = nullptr;
     QString focusedFileName_;
+    // The folder the directory page shows once made.
+    QString pendingFolder_;
+    std::function<void()> wiring_;
     // The assignments' name=folder lines, in the order of their names' list.
     QStringList assignmentLines_;
 };

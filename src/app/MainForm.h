@@ -306,7 +306,8 @@ private:
     QMenu* subMenu(QMenu* parent, const char* name, const QString& caption);
 
     // Entries of commands. `item(menu, cmd)` is the command's own main menu item, which carries
-    // its shortcut; the other forms make further entries of a command under names of their own.
+    // its shortcut (with no menu: one placed on a menu made later); the other forms make further
+    // entries of a command under names of their own.
     QAction* item(QMenu* menu, app::Cmd cmd);
     QAction* item(QMenu* menu, app::Cmd cmd, const char* name, const QString& caption);
     // An entry of the command that runs `run`, the command's handler with the entry's own
@@ -334,6 +335,9 @@ private:
     QAction* newEntry(QObject* owner, const char* name, const QString& caption);
     QAction* addToolButton(QToolBar* bar, const char* name, const QString& hint,
                            const QString& text, QMenu* dropDownMenu = nullptr);
+    // A tool button's entry, not yet on a bar; and its button on a bar.
+    QAction* toolEntry(QObject* owner, const char* name, const QString& hint, const QString& text);
+    void placeToolButton(QToolBar* bar, QAction* action, QMenu* dropDownMenu = nullptr);
     void giveShortcut(QAction* action, const char* shortcut);
     // `cmd` is the app::Cmd the entry runs, or `tag` the markup::TagCommand; -1 for neither.
     void bind(QAction* action, std::function<void()> run, app::Enabling enabling, int cmd = -1,
@@ -364,8 +368,10 @@ private:
     void showLibrariesWindow(LibraryPane::Page page);
     // Refills the assignments list and its name=folder lines from the settings.
     void fillAssignments();
-    // The library pane's pages: what they ask for runs as the window's commands.
+    // The library pane: its folder label on the Common bar, its close button; its pages, once
+    // made, run what they ask for as the window's commands.
     void wireLibraryPane();
+    void wireLibraryPages();
     void buildDirectoryPage();
     // Points the directory page at the process's current folder.
     void followCurrentFolder();

@@ -23,9 +23,6 @@
 
 void TMainForm::buildDirectoryPage() {
     TDirectoryPage* libTabManager = &libraryPane_->directory();
-    // The folder shown in the directory page, on the Common page of the insertion tool bars.
-    commonBar_->addWidget(&libraryPane_->folderLabel());
-
     QAction* assign = newEntry(libTabManager, "SpBtnAssignAction", QStringLiteral("Assignments"));
     assign->setToolTip(QStringLiteral("Set Assignments"));
     assign->setIcon(standardIcon(QStyle::SP_DirLinkIcon));
@@ -33,7 +30,7 @@ void TMainForm::buildDirectoryPage() {
     libTabManager->SpBtnAssign->setDefaultAction(assign);
     libTabManager->SpBtnAssign->setAccessibleName(QStringLiteral("Set Assignments"));
 
-    item(libTabManager->PopupMenuDirectory, app::Cmd::DirOpenSelected);
+    libTabManager->PopupMenuDirectory->addAction(entry(app::Cmd::DirOpenSelected));
 
     QListWidget* files = libTabManager->FileListBox1;
     connect(files, &QWidget::customContextMenuRequested, this,
@@ -86,7 +83,7 @@ void TMainForm::FilterComboBox1Change() {
 }
 
 void TMainForm::followCurrentFolder() {
-    libraryPane_->directory().SetDirectory(QDir::currentPath());
+    libraryPane_->showFolder(QDir::currentPath());
 }
 
 void TMainForm::fillAssignments() {

@@ -7,12 +7,26 @@
 #include "libraries/LibraryPage.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
+#include <QToolBar>
 
 using libraries::LibraryKind;
 
 void TMainForm::wireLibraryPane() {
+    // The folder shown in the directory page, on the Common page of the insertion tool bars.
+    commonBar_->addWidget(&libraryPane_->folderLabel());
+    connect(libraryPane_, &LibraryPane::CloseRequested, this, &TMainForm::BntCloseUtilitiesClick);
+    // The directory page's Open Selected is a command from the start; its menu comes with the page.
+    item(nullptr, app::Cmd::DirOpenSelected);
+    libraryPane_->setPagesWiring([this] {
+        wireLibraryPages();
+        updateCommandStates(); // the directory page's entries
+    });
+}
+
+void TMainForm::wireLibraryPages() {
     // The window runs what the pages ask for as its commands.
     const auto wire = [this](LibraryKind kind, void (TMainForm::*change)(),
                              void (TMainForm::*choose)()) {
@@ -30,7 +44,6 @@ void TMainForm::wireLibraryPane() {
     connect(grid, &TSpecialCharsPanel::StringGrid1DblClick, this,
             [this] { runCommand([this] { StringGrid1DblClick(); }); });
     connect(grid, &TSpecialCharsPanel::BtnSpecialCharClick, this, &TMainForm::BtnSpecialCharClick);
-    connect(libraryPane_, &LibraryPane::CloseRequested, this, &TMainForm::BntCloseUtilitiesClick);
     buildDirectoryPage();
 }
 

@@ -11,17 +11,34 @@
 #include <QStyle>
 #include <QToolBar>
 
+#include <vector>
+
 void TMainForm::buildSynchroPane() {
     using app::Cmd;
     synchro_ = new SynchroView(*this, *Splitter3, *HistoryMenuItem);
+    // The strip's entries take part in the command states from the start; their buttons and
+    // icons are made with the pane.
+    struct StripEntry {
+        QAction* action;
+        QStyle::StandardPixmap icon;
+    };
+    std::vector<StripEntry> entries;
     const auto strip = [&](const char* name, Cmd cmd, const char* hint,
                            QStyle::StandardPixmap icon) {
-        button(synchro_->strip(), name, cmd, QString::fromLatin1(hint), QString::fromLatin1(hint))
-            ->setIcon(standardIcon(icon));
+        QAction* action =
+            toolEntry(this, name, QString::fromLatin1(hint), QString::fromLatin1(hint));
+        bindCommand(action, cmd);
+        entries.push_back({action, icon});
     };
     strip("BackButton", Cmd::SynchroBack, "Go Back", QStyle::SP_ArrowBack);
     strip("FwdButton", Cmd::SynchroForward, "Go Forward", QStyle::SP_ArrowForward);
     strip("BtnSynchroRefresh", Cmd::RefreshSynchro, "Refresh Synchro", QStyle::SP_BrowserReload);
+    synchro_->setStripFiller([this, entries](QToolBar& bar) {
+        for (const StripEntry& entry : entries) {
+            entry.action->setIcon(standardIcon(entry.icon));
+            placeToolButton(&bar, entry.action);
+        }
+    });
     connect(synchro_, &SynchroView::HistoryChanged, this, &TMainForm::htmlLite1HistoryChange);
     connect(synchro_, &SynchroView::VisitedPageChosen, this,
             [this](int position) { runCommand([this, position] { HistoryClick(position); }); });

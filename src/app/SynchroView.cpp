@@ -39,10 +39,16 @@ QString historyCaption(const QString& page, const QString& title) {
 
 SynchroView::SynchroView(DocumentHost& host, QSplitter& codeAndView, QMenu& historyMenu)
     : QObject(&codeAndView), host_(host), codeAndView_(codeAndView) {
-    build(historyMenu);
+    buildHistoryMenu(historyMenu);
 }
 
-void SynchroView::build(QMenu& historyMenu) {
+THTMLViewer& SynchroView::view() {
+    if (!view_)
+        makePane();
+    return *view_;
+}
+
+void SynchroView::makePane() {
     pane_ = named(new QWidget(&codeAndView_), "PanelHtmlViewer");
     stripPanel_ = named(new QWidget(pane_), "PanelSynchro");
     stripPanel_->setFixedHeight(18);
@@ -84,7 +90,11 @@ void SynchroView::build(QMenu& historyMenu) {
     layout->addWidget(view_, 1);
     codeAndView_.addWidget(pane_);
     showControls(false);
+    if (stripFiller_)
+        stripFiller_(*strip_);
+}
 
+void SynchroView::buildHistoryMenu(QMenu& historyMenu) {
     historyMenu_ = &historyMenu;
     historyMenu_->menuAction()->setVisible(false);
     for (std::size_t position = 0; position < historyItems_.size(); ++position) {
@@ -122,10 +132,12 @@ void SynchroView::showControls(bool shown) {
 }
 
 bool SynchroView::visible() const {
-    return view_->isVisibleTo(codeAndView_.window());
+    return view_ && view_->isVisibleTo(codeAndView_.window());
 }
 
 bool SynchroView::toggle(bool top) {
+    if (!pane_)
+        makePane();
     place(top);
     showControls(!shown_);
     if (!shown_)
@@ -164,6 +176,8 @@ void SynchroView::clearShownHistory() {
 }
 
 void SynchroView::hideWithoutDocument() {
+    if (!view_)
+        return;
     view_->ClearHistory();
     showControls(false);
 }
@@ -222,6 +236,8 @@ void SynchroView::followView() {
 
 // Entry 0 of the history is the newest page.
 bool SynchroView::canStep(HistoryStep step) const {
+    if (!view_)
+        return false;
     if (step == HistoryStep::Forward)
         return view_->HistoryIndex() > 0;
     return view_->HistoryIndex() < view_->History().size() - 1;
@@ -233,6 +249,8 @@ void SynchroView::step(HistoryStep step) {
 }
 
 void SynchroView::showVisited(int position) {
+    if (!view_)
+        return;
     view_->SetHistoryIndex(position);
     showHistory(); // a checkable item unchecks itself when chosen again
 }

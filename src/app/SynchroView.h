@@ -4,6 +4,7 @@
 #include <QPointer>
 
 #include <array>
+#include <functional>
 
 class DocumentHost;
 class QAction;
@@ -24,13 +25,14 @@ class SynchroView final : public QObject {
     Q_OBJECT
 public:
     // The pane goes into `codeAndView` beside the code; `historyMenu` gets an item per visited
-    // page.
+    // page. The pane and its view are made when first shown: most sessions never show them.
     SynchroView(DocumentHost& host, QSplitter& codeAndView, QMenu& historyMenu);
 
-    QWidget* pane() const { return pane_; }
-    // The strip above the page, for the window's Back, Forward and Refresh entries.
-    QToolBar* strip() const { return strip_; }
-    THTMLViewer& view() const { return *view_; }
+    // Called with the strip above the page when the pane is made, for the window's Back,
+    // Forward and Refresh entries.
+    void setStripFiller(std::function<void(QToolBar&)> filler) { stripFiller_ = std::move(filler); }
+    // The rendered view, its pane made (hidden) if need be.
+    THTMLViewer& view();
 
     // The Synchro View command: shows the pane (at the top or the bottom) with the active
     // document's page, or hides it. True when it is shown afterwards.
@@ -68,7 +70,8 @@ signals:
     void KeyboardToDocument();
 
 private:
-    void build(QMenu& historyMenu);
+    void buildHistoryMenu(QMenu& historyMenu);
+    void makePane();
     void place(bool top);
     void showControls(bool shown);
     // The view holds the active document's page (loaded for it and shown), so that positions
@@ -82,6 +85,7 @@ private:
     QToolBar* strip_ = nullptr;
     THTMLViewer* view_ = nullptr;
     QMenu* historyMenu_ = nullptr;
+    std::function<void(QToolBar&)> stripFiller_;
     std::array<QAction*, 6> historyItems_{};
     // The document the view shows; positions map between the two only while it is active.
     QPointer<TPlusMemo> shownMemo_;

@@ -294,3 +294,36 @@ TEST_F(DirectoryTest, AnAssignmentWhoseFolderIsGoneIsToldAndChangesNothing) {
     ASSERT_EQ(ui.callsOf("MessageBox").size(), 1);
     EXPECT_TRUE(ui.callsOf("MessageBox")[0].text.contains(dir.filePath("gone")));
 }
+
+// The library pane's pages are made when first needed; made after the folder changed, the
+// directory page shows that folder as one made at start would.
+TEST(LateLibraryPagesTest, TheDirectoryPageMadeLaterShowsTheFolderFollowedBefore) {
+    const QString previous = QDir::currentPath();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("site/sub")));
+    QFile file(dir.filePath(QStringLiteral("site/sub/inner.html")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    ScriptedUi ui;
+    {
+        TMainForm form(ui, dir.filePath(QStringLiteral("kestrovan")));
+        form.FormShow({"kestrovan"});
+        ui.openFiles.push_back({dir.filePath(QStringLiteral("site/sub/inner.html"))});
+        form.findChild<QAction*>(QStringLiteral("FileOpen1"))->trigger();
+        EXPECT_FALSE(form.findChild<TDirectoryPage*>()) << "made before it was needed";
+        const auto* label = form.findChild<QLabel*>(QStringLiteral("LabelDirectory"));
+        EXPECT_EQ(label->text(),
+                  QDir::toNativeSeparators(dir.filePath(QStringLiteral("site/sub"))));
+
+        form.ViewDirectoryWindow1Click();
+        auto* page = form.findChild<TDirectoryPage*>();
+        ASSERT_TRUE(page);
+        EXPECT_EQ(page->Directory(), dir.filePath(QStringLiteral("site/sub")));
+        EXPECT_EQ(page->FileListBox1->count(), 1);
+        EXPECT_EQ(MainFormProbe(form).focusedFileName(), "inner.html");
+        EXPECT_EQ(label->text(),
+                  QDir::toNativeSeparators(dir.filePath(QStringLiteral("site/sub"))));
+    }
+    QDir::setCurrent(previous);
+}

@@ -170,6 +170,7 @@ TEST_F(LibrariesTest, ComboChoiceReloadsButTypedTextLeavesTheList) {
 TEST_F(LibrariesTest, EntryIsReadAfreshAtEachDoubleClick) {
     start();
     TPlusMemo* memo = open("");
+    probe().makeLibraryPages(); // the lists load when the pane is first needed
     makeFile("Libraries/html32.kvn", "[b - bold]\r\nST=<strong>\r\nET=</strong>\r\n");
     EXPECT_EQ(LibraryHTML()->Entries().size(), 2) << "the list shows the last load";
     LibraryHTML()->List->setCurrentRow(0);

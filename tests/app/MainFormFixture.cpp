@@ -60,24 +60,31 @@ QWidget* MainFormTest::Panel5() const {
     return named<QWidget>("Panel5");
 }
 QTabWidget* MainFormTest::PageControl2() const {
+    probe().makeLibraryPages(); // made when first needed
     return named<QTabWidget>("PageControl2");
 }
 TDirectoryPage* MainFormTest::libTabManager() const {
+    probe().makeLibraryPages(); // made when first needed
     return named<TDirectoryPage>("libTabManager");
 }
 QWidget* MainFormTest::TabSheetHTML() const {
+    probe().makeLibraryPages(); // made when first needed
     return named<QWidget>("TabSheetHTML");
 }
 TSpecialCharsPanel* MainFormTest::SpecialChars() const {
+    probe().makeLibraryPages(); // made when first needed
     return named<TSpecialCharsPanel>("SpecialCharsPanel");
 }
 TLibraryPage* MainFormTest::LibraryHTML() const {
+    probe().makeLibraryPages(); // made when first needed
     return named<TLibraryPage>("LibraryHTML");
 }
 TLibraryPage* MainFormTest::LibraryPHP() const {
+    probe().makeLibraryPages(); // made when first needed
     return named<TLibraryPage>("TabSheetPHP");
 }
 TLibraryPage* MainFormTest::LibraryCSS() const {
+    probe().makeLibraryPages(); // made when first needed
     return named<TLibraryPage>("TabSheetCSS");
 }
 QLabel* MainFormTest::LabelDirectory() const {
@@ -96,12 +103,15 @@ QSplitter* MainFormTest::Splitter3() const {
     return named<QSplitter>("Splitter3");
 }
 QWidget* MainFormTest::PanelHtmlViewer() const {
+    probe().synchroView(); // made when first shown
     return named<QWidget>("PanelHtmlViewer");
 }
 QWidget* MainFormTest::PanelSynchro() const {
+    probe().synchroView(); // made when first shown
     return named<QWidget>("PanelSynchro");
 }
 THTMLViewer* MainFormTest::htmlLite1() const {
+    probe().synchroView(); // made when first shown
     return named<THTMLViewer>("htmlLite1");
 }
 QMenu* MainFormTest::Tab1() const {

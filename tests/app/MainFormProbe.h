@@ -22,12 +22,19 @@ public:
     MadeOnFirstUse<TTableDialog>& TableDialog() { return form_.TableDialog; }
     THtmlHighlighter* HtmlHighlighter1() { return &form_.tabs_->htmlHighlighter(); }
     TPhpHighlighter* PhpHighlighter1() { return &form_.tabs_->phpHighlighter(); }
+    // The Synchro view, its pane made (hidden) if it has not been shown yet.
+    THTMLViewer& synchroView() { return form_.synchro_->view(); }
     // The "Synchro History" items.
     const std::array<QAction*, 6>& historyItems() { return form_.synchro_->historyItems(); }
     // The tag kind Quick Edit acts on.
     int& quickEditKind() { return form_.quickEditKind_; }
+    // The library pane's pages, made if they have not been needed yet.
+    void makeLibraryPages() { form_.libraryPane_->directory(); }
     // The file focused in the directory page's list.
-    const QString& focusedFileName() { return form_.libraryPane_->focusedFileName(); }
+    const QString& focusedFileName() {
+        makeLibraryPages();
+        return form_.libraryPane_->focusedFileName();
+    }
     // The assignments' name=folder lines.
     const QStringList& assignmentLines() { return form_.libraryPane_->assignmentLines(); }
 

@@ -482,6 +482,7 @@ protected:
 
 TEST_P(MenuTreeTest, HoldsItsEntriesInOrderWithTheirShortcutsStatesAndCommands) {
     const MenuCase& c = GetParam();
+    probe().makeLibraryPages(); // the directory page's menu is made with the library pane's pages
     const QList<QAction*> top =
         *c.menu ? named<QMenu>(c.menu)->actions() : form->menuBar()->actions();
     EXPECT_EQ(walk(top).toStdString(), std::string(c.entries + 1)); // past the first line break
