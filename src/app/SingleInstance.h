@@ -6,10 +6,10 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
-class QLocalServer;
-class QLocalSocket;
 class QLockFile;
+class QSocketNotifier;
 
 namespace app {
 
@@ -31,7 +31,9 @@ std::optional<CopyData> takeCopyData(QByteArray& buffer);
 QString instanceName();
 
 // Keeps one running instance per name. The first start holds a lock file and listens on a local
-// socket of the same name; a later start finds the lock taken and hands its message over instead.
+// (Unix domain) socket of the same name; a later start finds the lock taken and hands its message
+// over instead. Plain sockets: a network library loaded at every start for this cost more than
+// the rest of the hand-over.
 class SingleInstance final : public QObject {
     Q_OBJECT
 public:
@@ -56,11 +58,16 @@ signals:
     void copyDataReceived(quint32 dwData, const QByteArray& bytes);
 
 private:
-    void readFrom(QLocalSocket* socket);
+    struct Connection;
+    void acceptConnections();
+    void readFrom(Connection* connection);
+    void drop(Connection* connection);
 
     QString name_;
     std::unique_ptr<QLockFile> lock_;
-    QLocalServer* server_ = nullptr;
+    int listener_ = -1;
+    QSocketNotifier* listening_ = nullptr;
+    std::vector<std::shared_ptr<Connection>> connections_;
 };
 
 // What the window of a second start says when the running instance did not take its file.
