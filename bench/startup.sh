@@ -24,7 +24,7 @@ bin="$(cd "$(dirname "$program")" && pwd)"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/bin"
-for item in "$(basename "$program")" kestrovan.chm Templates Php Forms Libraries Samples; do
+for item in "$(basename "$program")" kestrovan.chm Templates Php Forms Libraries Samples icons; do
     [[ -e "$bin/$item" ]] && cp -r "$bin/$item" "$work/bin/"
 done
 printf '[Options]\r\niIntroNoShow=1\r\n' >"$work/bin/kestrovan.INI"

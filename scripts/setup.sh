@@ -11,13 +11,14 @@ KV_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 KV_JOBS=${KV_JOBS:-2}
 
 # Build: compiler, CMake, Ninja, Qt 6 Widgets (its CMake package pulls in the GL and Vulkan
-# headers it asks for), QScintilla. Help file: chmcmd (fp-utils) and chmlib.
+# headers it asks for), QScintilla, Qt's SVG plugins (the tool-bar icons). Help file: chmcmd
+# (fp-utils) and chmlib.
 # Tests: GoogleTest, Google Benchmark, Xvfb and xdotool for end-to-end runs, php-cli, fonts
 # so that text renders off screen, clang-format for the style check, poppler-utils to read
 # printed pages back.
 KV_PACKAGES=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev libqscintilla2-qt6-dev
+    qt6-base-dev libqscintilla2-qt6-dev libqt6svg6
     fp-utils libchm-dev liblitehtml-dev libgumbo-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth xdotool php-cli fonts-dejavu-core clang-format poppler-utils

@@ -10,9 +10,11 @@
 #include "platform/core/IoResult.h"
 #include "platform/core/Ui.h"
 #include "platform/editor/PlusMemo.h"
+#include "settings/Locations.h"
 
 #include <QAccessible>
 #include <QAction>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStyle>
@@ -169,6 +171,25 @@ QIcon TMainForm::standardIcon(int pixmap) {
     if (added)
         at->second = style()->standardIcon(static_cast<QStyle::StandardPixmap>(pixmap));
     return at->second;
+}
+
+QIcon TMainForm::ownIcon(const char* name) {
+    auto [at, added] = ownIcons_.try_emplace(QString::fromLatin1(name));
+    if (added) {
+        const QString path =
+            settings::iconsFolder(*this) + u'/' + at->first + QStringLiteral(".svg");
+        if (QFileInfo::exists(path))
+            at->second = QIcon(path);
+    }
+    return at->second;
+}
+
+QIcon TMainForm::themedIcon(const char* themeName, const char* own, int pixmap) {
+    const QString name = QString::fromLatin1(themeName);
+    if (QIcon::hasThemeIcon(name))
+        return QIcon::fromTheme(name);
+    const QIcon icon = ownIcon(own);
+    return icon.isNull() && pixmap >= 0 ? standardIcon(pixmap) : icon;
 }
 
 QAction* TMainForm::tagButton(QToolBar* bar, const char* name, markup::TagCommand command,

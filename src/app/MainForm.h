@@ -329,6 +329,12 @@ private:
     // The style's icon (a QStyle::StandardPixmap), read once however many buttons show it:
     // reading one decodes several pictures.
     QIcon standardIcon(int pixmap);
+    // Our own icon "<name>.svg" from the icons folder; none (the button shows its text) when the
+    // file is missing. The file is read only when the icon is first painted.
+    QIcon ownIcon(const char* name);
+    // The desktop theme's icon of that freedesktop name, else our own, else the style's `pixmap`
+    // (a QStyle::StandardPixmap) when one is named.
+    QIcon themedIcon(const char* themeName, const char* own, int pixmap = -1);
     // A tool button that only opens a drop-down menu.
     QAction* menuButton(QToolBar* bar, const char* name, const QString& hint, const QString& text,
                         QMenu* dropDownMenu);
@@ -436,6 +442,7 @@ private:
     QMenu* popMenuNew_ = nullptr;
     QTabWidget* insertionPages_ = nullptr;
     std::map<int, QIcon> standardIcons_;
+    std::map<QString, QIcon> ownIcons_;
     // Where the stored placement put the window at start, and where it was shown (on a screen).
     QPoint storedPlacement_, shownPlacement_;
     bool checkingFiles_ = false;

@@ -16,7 +16,6 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QSplitter>
-#include <QStyle>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -25,7 +24,7 @@ void TMainForm::buildDirectoryPage() {
     TDirectoryPage* libTabManager = &libraryPane_->directory();
     QAction* assign = newEntry(libTabManager, "SpBtnAssignAction", QStringLiteral("Assignments"));
     assign->setToolTip(QStringLiteral("Set Assignments"));
-    assign->setIcon(standardIcon(QStyle::SP_DirLinkIcon));
+    assign->setIcon(ownIcon("assignments"));
     bindCommand(assign, app::Cmd::Assignments);
     libTabManager->SpBtnAssign->setDefaultAction(assign);
     libTabManager->SpBtnAssign->setAccessibleName(QStringLiteral("Set Assignments"));

@@ -132,17 +132,22 @@ void TMainForm::buildTurfBar() {
     using app::Cmd;
     auto* ToolBar9 = new QToolBar(PnlEspace);
     ToolBar9->setObjectName(S("ToolBar9"));
-    ToolBar9->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    ToolBar9->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     ToolBar9->setIconSize(QSize(16, 16));
-    menuButton(ToolBar9, "TBEspaceOpen", S("Open"), S("Open"), PopupMenuControlNew);
+    menuButton(ToolBar9, "TBEspaceOpen", S("Open"), S("Open"), PopupMenuControlNew)
+        ->setIcon(themedIcon("document-open", "document-open"));
     auto* states = new QActionGroup(ToolBar9);
-    for (Cmd state : {Cmd::TurfStateEdit, Cmd::TurfStateCode}) {
+    for (auto [state, icon] :
+         {std::pair{Cmd::TurfStateEdit, "turf-edit"}, std::pair{Cmd::TurfStateCode, "turf-code"}}) {
         QAction* action = commandButton(ToolBar9, state);
+        action->setIcon(ownIcon(icon));
         action->setCheckable(true);
         states->addAction(action);
     }
-    button(ToolBar9, "TBControlFullHtml", Cmd::TurfMode, S("Toolbar (Ctrl+T)"), S("Full"));
+    button(ToolBar9, "TBControlFullHtml", Cmd::TurfMode, S("Toolbar (Ctrl+T)"), S("Full"))
+        ->setIcon(ownIcon("html-toolbar"));
     QAction* view = commandButton(ToolBar9, Cmd::TurfStateView);
+    view->setIcon(ownIcon("turf-view"));
     view->setCheckable(true);
     states->addAction(view);
     qobject_cast<QBoxLayout*>(PnlEspace->layout())->addWidget(ToolBar9);

@@ -58,6 +58,7 @@ int main(int argc, char** argv) {
     // Runs once the window is gone: a view build it left running must not meet Qt's teardown.
     const auto viewBuilds = qScopeGuard([] { HtmlPageBuilder::endProcessIfThreadsLeft(); });
     TMainForm form(ui, QApplication::applicationFilePath());
+    QApplication::setWindowIcon(form.windowIcon());
     plugHelpViewers(ui, std::make_shared<THelpViewers>(form.SettingsPath()));
     QObject::connect(&instance, &app::SingleInstance::copyDataReceived, &form,
                      &TMainForm::WMCopyData);

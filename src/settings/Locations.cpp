@@ -12,6 +12,10 @@ QString helpFilePath(const DocumentHost& host) {
     return QDir::cleanPath(QDir(host.ExeDir()).absoluteFilePath(QStringLiteral("kestrovan.chm")));
 }
 
+QString iconsFolder(const DocumentHost& host) {
+    return QDir::cleanPath(QDir(host.ExeDir()).absoluteFilePath(QStringLiteral("icons")));
+}
+
 QString checkedHelpFilePath(DocumentHost& host, QWidget* parent) {
     const QString path = helpFilePath(host);
     if (!QFileInfo::exists(path))

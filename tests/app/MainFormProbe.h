@@ -26,6 +26,8 @@ public:
     THTMLViewer& synchroView() { return form_.synchro_->view(); }
     // The "Synchro History" items.
     const std::array<QAction*, 6>& historyItems() { return form_.synchro_->historyItems(); }
+    // Our own icons the window has asked for, by file name without ".svg".
+    const std::map<QString, QIcon>& ownIcons() { return form_.ownIcons_; }
     // The tag kind Quick Edit acts on.
     int& quickEditKind() { return form_.quickEditKind_; }
     // The library pane's pages, made if they have not been needed yet.
