@@ -128,7 +128,8 @@ void TMainForm::buildWindow() {
 
     PnlEspace = new QWidget(central);
     PnlEspace->setObjectName(QStringLiteral("PnlEspace"));
-    PnlEspace->setFixedHeight(20);
+    // Tall enough for the Turf bar's 16-pixel icons, which a lower strip squeezes and blurs.
+    PnlEspace->setFixedHeight(24);
     auto* turfLayout = new QHBoxLayout(PnlEspace);
     turfLayout->setContentsMargins(4, 0, 4, 0);
     Panel10 = new QLabel(PnlEspace);
