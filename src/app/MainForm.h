@@ -366,7 +366,7 @@ private:
     // Shows the Turf layout, or the full one.
     void setTurfLayout(bool turf);
     // A Turf state: the document area's menu becomes `menu`.
-    void chooseTurfMenu(QMenu* menu);
+    void chooseTurfMenu(QMenu* menu, app::Cmd state);
     // An entry of the command under a name of its own, with the command's handler.
     QAction* commandButton(QToolBar* bar, app::Cmd cmd);
     void buildToolBars(QBoxLayout* htmlPane);
@@ -385,6 +385,8 @@ private:
     TPrefDialog* makePrefDialog(const TIniFile& settings);
     void showPath(const QString& path);
     void useTextToolbar(bool text);
+    // The text tool bar or the HTML tool bar pane, with the View menu's check marks.
+    void showToolbarPane(bool text);
     // A new tab for `path` whose editor gets its text from `load`; nullptr when that fails.
     TTabSheet* openTab(const QString& path, const QString& caption,
                        const std::function<IoResult(TPlusLines&)>& load);

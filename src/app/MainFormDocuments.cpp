@@ -54,17 +54,12 @@ TTabSheet* TMainForm::openTab(const QString& path, const QString& caption,
 }
 
 void TMainForm::useTextToolbar(bool text) {
+    // The Turf layout keeps its panes hidden.
     if (inTurfMode()) {
-        for (QWidget* w : {static_cast<QWidget*>(statusBar()), static_cast<QWidget*>(ControlBar1),
-                           Panel1, Panel2})
-            w->hide();
         pageControlPopup_ = PopupMenuControlLine;
         return;
     }
-    ControlBar1->setVisible(text);
-    Panel2->setVisible(!text);
-    entry(app::Cmd::TextToolbar)->setChecked(text);
-    entry(app::Cmd::HtmlToolbar)->setChecked(!text);
+    showToolbarPane(text);
     pageControlPopup_ = PopupMenuEditor;
 }
 

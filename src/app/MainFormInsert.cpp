@@ -141,7 +141,7 @@ void TMainForm::buildInsertionPages(QTabWidget* pages) {
     fontButton_ = button(common, "ToolButton64", Cmd::FontSets, S("Font"), S("Font"));
     fontButton_->setIcon(ownIcon("font"));
     button(common, "TBSpecialCharacter", Cmd::SpecialCharacters, S("Special Character"), S("&&"))
-        ->setIcon(ownIcon("special-character"));
+        ->setIcon(ownIcon("character-entity"));
     QMenu* horizon = dropDown("PopupMenuHorizon", this);
     // Ctrl+arrows act only while the drop-down is open: in the editor they keep moving the caret
     // by words and lines (the main menu's Ctrl+Shift+arrows insert the alignments).

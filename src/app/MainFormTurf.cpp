@@ -65,29 +65,26 @@ void TMainForm::ViewEspaceClick() {
     focusActiveEditor();
 }
 
-void TMainForm::chooseTurfMenu(QMenu* menu) {
+void TMainForm::chooseTurfMenu(QMenu* menu, app::Cmd state) {
     TPlusMemo* memo = ActiveMemo();
     if (!memo)
         return;
     pageControlPopup_ = menu;
     memo->SetOptions(memo->Options() | pmoNoDefaultPopup);
-    // The bar's buttons and the menus' entries of one state both show it.
-    const app::Cmd state = menu == PopupMenuControl ? app::Cmd::TurfStateEdit
-                           : menu == PopupMenuCode  ? app::Cmd::TurfStateCode
-                                                    : app::Cmd::TurfStateView;
+    // Chosen from a menu too, the state shows on the bar's button.
     entry(state)->setChecked(true);
 }
 
 void TMainForm::ToolButtonControlClick() {
-    chooseTurfMenu(PopupMenuControl);
+    chooseTurfMenu(PopupMenuControl, app::Cmd::TurfStateEdit);
 }
 
 void TMainForm::TBEspaceCodeClick() {
-    chooseTurfMenu(PopupMenuCode);
+    chooseTurfMenu(PopupMenuCode, app::Cmd::TurfStateCode);
 }
 
 void TMainForm::TBEspaceVisualClick() {
-    chooseTurfMenu(PopupMenuVisual);
+    chooseTurfMenu(PopupMenuVisual, app::Cmd::TurfStateView);
 }
 
 void TMainForm::TurfEdit1Click() {
@@ -105,18 +102,19 @@ void TMainForm::TurfView1Click() {
         ui_.PopupMenu(*PopupMenuVisual, kTurfMenuPlace);
 }
 
+void TMainForm::showToolbarPane(bool text) {
+    ControlBar1->setVisible(text);
+    Panel2->setVisible(!text);
+    entry(app::Cmd::TextToolbar)->setChecked(text);
+    entry(app::Cmd::HtmlToolbar)->setChecked(!text);
+}
+
 void TMainForm::ViewHTMLToolbar1Click() {
-    ControlBar1->hide();
-    Panel2->show();
-    entry(app::Cmd::HtmlToolbar)->setChecked(true);
-    entry(app::Cmd::TextToolbar)->setChecked(false);
+    showToolbarPane(false);
 }
 
 void TMainForm::ViewTextToolbar1Click() {
-    ControlBar1->show();
-    Panel2->hide();
-    entry(app::Cmd::HtmlToolbar)->setChecked(false);
-    entry(app::Cmd::TextToolbar)->setChecked(true);
+    showToolbarPane(true);
 }
 
 QAction* TMainForm::commandButton(QToolBar* bar, app::Cmd cmd) {
