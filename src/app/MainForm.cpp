@@ -37,7 +37,7 @@
 #include <QVBoxLayout>
 
 TMainForm::TMainForm(Ui& ui, const QString& exePath, QWidget* parent)
-    : QMainWindow(parent), ui_(ui), exeDir_(QFileInfo(exePath).absolutePath() + QLatin1Char('/')),
+    : QMainWindow(parent), ui_(ui), exeDir_(settings::dataFolderFor(exePath)),
       settingsPath_(settings::settingsPathFor(exePath)) {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("KestroVan"));

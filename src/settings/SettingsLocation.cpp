@@ -7,12 +7,29 @@
 
 namespace settings {
 
+namespace {
+
+// Where an installed program's data lies, or empty when the executable has its data beside it.
+QString installedDataFolder(const QString& executablePath) {
+    const QString shared = QDir::cleanPath(QFileInfo(executablePath).absolutePath() +
+                                           QStringLiteral("/../share/kestrovan"));
+    return QFileInfo(shared).isDir() ? shared + QLatin1Char('/') : QString();
+}
+
+} // namespace
+
+QString dataFolderFor(const QString& executablePath) {
+    const QString installed = installedDataFolder(executablePath);
+    return installed.isEmpty() ? QFileInfo(executablePath).absolutePath() + QLatin1Char('/')
+                               : installed;
+}
+
 QString settingsPathFor(const QString& executablePath) {
     const QFileInfo exe(executablePath);
     const QString name = exe.completeBaseName().isEmpty() ? exe.fileName() : exe.completeBaseName();
     const QString fileName = name + QStringLiteral(".INI");
     const QFileInfo folder(exe.absolutePath());
-    if (folder.isWritable())
+    if (folder.isWritable() && installedDataFolder(executablePath).isEmpty())
         return QDir(exe.absolutePath()).filePath(fileName);
     const QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
     QDir().mkpath(config);

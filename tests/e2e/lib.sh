@@ -58,6 +58,13 @@ e2e_wait() {
 e2e_init() {
     local binary=${1:-}
     [[ -n $binary && -x $binary ]] || e2e_fail "usage: $0 path/to/kestrovan (got '${binary}')"
+    e2e_private_env
+    e2e_copy_app "$binary"
+    e2e_start_xvfb
+}
+
+# The run's own folder (removed at exit) with its HOME, TMPDIR and XDG folders; $E2E_WORK in it.
+e2e_private_env() {
     local tool
     for tool in Xvfb xauth xdotool mcookie timeout; do
         command -v "$tool" >/dev/null || e2e_fail "$tool is missing; run: bash scripts/setup.sh"
@@ -77,9 +84,6 @@ e2e_init() {
     unset QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE
     export QT_QPA_PLATFORM=xcb
     E2E_WORK=$E2E_DIR/work
-
-    e2e_copy_app "$binary"
-    e2e_start_xvfb
 }
 
 # The program keeps its settings file beside the executable, so each run gets its own copy of

@@ -27,7 +27,7 @@ public:
     virtual void SetStatusText(const QString& text) = 0;
 
     virtual QString SettingsPath() const = 0;
-    virtual QString ExeDir() const = 0;
+    virtual QString ExeDir() const = 0; // data files: beside the executable or in share/kestrovan/
     virtual Ui& ui() = 0;
     // The window dialogs are owned by.
     virtual QWidget* Window() = 0;
