@@ -5,6 +5,7 @@ set(KV_INSTALL_DATA_DIR share/kestrovan)
 set(KV_APP_ID example.kestrovan.kestrovan)
 
 install(TARGETS kestrovan RUNTIME DESTINATION bin)
+target_compile_definitions(kestrovan PRIVATE KV_DESKTOP_FILE_NAME="${KV_APP_ID}")
 foreach(folder IN LISTS KV_DATA_FOLDERS)
     install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/${folder} DESTINATION ${KV_INSTALL_DATA_DIR})
 endforeach()

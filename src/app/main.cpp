@@ -41,6 +41,8 @@ void endWhenNothingIsAsked() {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kestrovan"));
+    // Lets the desktop match the window with the installed desktop entry (and its icon).
+    QGuiApplication::setDesktopFileName(QStringLiteral(KV_DESKTOP_FILE_NAME));
     const QStringList arguments = QApplication::arguments();
 
     app::SingleInstance instance;
