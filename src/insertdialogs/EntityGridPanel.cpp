@@ -32,10 +32,12 @@ TSpecialCharsPanel::TSpecialCharsPanel(QWidget* parent) : QWidget(parent) {
     StringGrid1->setAccessibleName(tr("Special Characters"));
     StringGrid1->horizontalHeader()->hide();
     StringGrid1->verticalHeader()->hide();
-    StringGrid1->horizontalHeader()->setDefaultSectionSize(20);
-    StringGrid1->horizontalHeader()->setMinimumSectionSize(20);
-    StringGrid1->verticalHeader()->setDefaultSectionSize(20);
-    StringGrid1->verticalHeader()->setMinimumSectionSize(20);
+    // The minimum first: a default below the font's minimum would be raised to it, and cells
+    // wider than the grid's fixed size would be cut off.
+    for (QHeaderView* header : {StringGrid1->horizontalHeader(), StringGrid1->verticalHeader()}) {
+        header->setMinimumSectionSize(20);
+        header->setDefaultSectionSize(20);
+    }
     StringGrid1->setShowGrid(true);
     StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     StringGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -47,8 +49,9 @@ TSpecialCharsPanel::TSpecialCharsPanel(QWidget* parent) : QWidget(parent) {
             StringGrid1->setItem(row, column, cell);
         }
     StringGrid1->setCurrentCell(0, 0);
-    StringGrid1->setFixedSize(20 * kSpecialColumns + 2 * StringGrid1->frameWidth(),
-                              20 * kSpecialRows + 2 * StringGrid1->frameWidth());
+    StringGrid1->setFixedSize(
+        StringGrid1->horizontalHeader()->length() + 2 * StringGrid1->frameWidth(),
+        StringGrid1->verticalHeader()->length() + 2 * StringGrid1->frameWidth());
     StringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     StringGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* gridLayout = new QHBoxLayout(Panel13);

@@ -286,4 +286,13 @@ TEST_F(InsertsTest, SpecialCharacterEntitiesReplaceTheSelection) {
     EXPECT_TRUE(panel.isVisibleTo(form.get()));
 }
 
+TEST_F(InsertsTest, EveryCellOfTheSpecialCharactersGridIsWhollyShown) {
+    const QTableWidget& grid = *SpecialChars()->StringGrid1;
+    const QSize inside = grid.size() - 2 * QSize(grid.frameWidth(), grid.frameWidth());
+    const int lastColumn = grid.columnCount() - 1, lastRow = grid.rowCount() - 1;
+    EXPECT_LE(grid.columnViewportPosition(lastColumn) + grid.columnWidth(lastColumn),
+              inside.width());
+    EXPECT_LE(grid.rowViewportPosition(lastRow) + grid.rowHeight(lastRow), inside.height());
+}
+
 } // namespace
