@@ -29,6 +29,13 @@
 
 #include <unistd.h>
 
+namespace {
+
+// Below this a window fitted to a small screen would be too cramped to use.
+constexpr QSize kSmallestFittedSize(480, 360);
+
+} // namespace
+
 void TMainForm::FormShow(const QStringList& arguments) {
     const IoFailureScope failures;
     helpFilePath = settings::checkedHelpFilePath(*this, this);
@@ -42,6 +49,7 @@ void TMainForm::FormShow(const QStringList& arguments) {
         screens << screen->availableGeometry();
     shownPlacement_ = app::visiblePlacement(storedPlacement_, size(), screens);
     move(shownPlacement_);
+    resize(app::fittedSize(shownPlacement_, size(), kSmallestFittedSize, screens));
     setWindowTitle(settings::kFormCaption.read(ini));
     if (settings::kFormInitMax.read(ini))
         showMaximized();

@@ -58,4 +58,14 @@ QPoint visiblePlacement(QPoint stored, QSize size, const QList<QRect>& screens) 
             clampedStart(from.y(), window.height(), nearest->top(), nearest->height())};
 }
 
+QSize fittedSize(QPoint placement, QSize size, QSize smallest, const QList<QRect>& screens) {
+    for (const QRect& screen : screens) {
+        if (!screen.contains(placement))
+            continue;
+        const QSize room(screen.right() - placement.x() + 1, screen.bottom() - placement.y() + 1);
+        return size.boundedTo(room).expandedTo(smallest.boundedTo(size));
+    }
+    return size;
+}
+
 } // namespace app

@@ -13,4 +13,9 @@ namespace app {
 // With no screen known the stored place stands.
 QPoint visiblePlacement(QPoint stored, QSize size, const QList<QRect>& screens);
 
+// The window's size at `placement`: made smaller, down to `smallest`, where it would run past the
+// right or bottom edge of the screen holding its top-left corner, so that its status bar and
+// scroll bars show on a small screen.
+QSize fittedSize(QPoint placement, QSize size, QSize smallest, const QList<QRect>& screens);
+
 } // namespace app

@@ -233,3 +233,18 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(WindowPlacementWithoutScreens, KeepsTheStoredPlace) {
     EXPECT_EQ(app::visiblePlacement({-5, 7}, QSize(10, 10), {}), QPoint(-5, 7));
 }
+
+// A 1000 x 720 window on a 1280 x 800 screen (the right one lower) and a small one beside it.
+TEST(WindowSize, ShrinksToTheScreenHoldingItsCornerButNotBelowTheSmallest) {
+    const QList<QRect> screens{QRect(0, 0, 1280, 800), QRect(1280, 200, 600, 400)};
+    const QSize size(1000, 720), smallest(480, 360);
+    EXPECT_EQ(app::fittedSize({100, 100}, size, smallest, screens), QSize(1000, 700));
+    EXPECT_EQ(app::fittedSize({0, 0}, size, smallest, screens), size);
+    EXPECT_EQ(app::fittedSize({1300, 250}, size, smallest, screens), QSize(580, 360));
+    EXPECT_EQ(app::fittedSize({1200, 700}, size, smallest, screens), smallest);
+    // Outside every screen, or no screen known: left as it is.
+    EXPECT_EQ(app::fittedSize({-5000, 0}, size, smallest, screens), size);
+    EXPECT_EQ(app::fittedSize({100, 100}, size, smallest, {}), size);
+    // A window already smaller than the smallest is not made larger.
+    EXPECT_EQ(app::fittedSize({1200, 700}, QSize(300, 200), smallest, screens), QSize(300, 200));
+}
