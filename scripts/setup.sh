@@ -10,14 +10,15 @@ set -euo pipefail
 KV_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 KV_JOBS=${KV_JOBS:-2}
 
-# Build: compiler, CMake, Ninja, Qt 6 Widgets (its CMake package pulls in the GL and Vulkan
-# headers it asks for), QScintilla, Qt's SVG plugins (the tool-bar icons). Help file: chmcmd
+# Build: compiler, CMake, Ninja, lld (links in a fraction of GNU ld's time), Qt 6 Widgets (its
+# CMake package pulls in the GL and Vulkan headers it asks for), QScintilla, Qt's SVG plugins
+# (the tool-bar icons). Help file: chmcmd
 # (fp-utils) and chmlib.
 # Tests: GoogleTest, Google Benchmark, Xvfb and xdotool for end-to-end runs, php-cli, fonts
 # so that text renders off screen, clang-format for the style check, poppler-utils to read
 # printed pages back.
 KV_PACKAGES=(
-    cmake ninja-build g++ pkg-config
+    cmake ninja-build g++ lld pkg-config
     qt6-base-dev libqscintilla2-qt6-dev libqt6svg6
     fp-utils libchm-dev liblitehtml-dev libgumbo-dev
     libgtest-dev libgmock-dev libbenchmark-dev
@@ -68,9 +69,8 @@ kv_build() {
 }
 
 # build/ serves both the editor (run.sh) and the tests (test.sh), so both use one configuration.
-# The benchmarks are built (not run) with it once they exist, so that they keep compiling.
-KV_MAIN_OPTIONS=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DKV_WERROR=ON -DKV_TESTS=ON
-                 -DKV_BENCH=$([[ -f $KV_ROOT/bench/CMakeLists.txt ]] && echo ON || echo OFF))
+# It builds nothing the tests do not run: the benchmarks build in their own tree (bench/run.sh).
+KV_MAIN_OPTIONS=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DKV_WERROR=ON -DKV_TESTS=ON -DKV_BENCH=OFF)
 
 if [[ ${BASH_SOURCE[0]} == "$0" ]]; then
     kv_install_packages

@@ -66,8 +66,9 @@ build_dir() {
     kv_configure "$dir" "$@" && kv_build "$dir"
 }
 
+# Two at a time: a test program runs beside the end-to-end runs (which take turns on Xvfb).
 run_tests() {
-    ctest --test-dir "$1" --output-on-failure --no-tests=error
+    ctest --test-dir "$1" --output-on-failure --no-tests=error -j "$KV_JOBS"
 }
 
 # Leak reports stay on; scripts/lsan.supp names the leaks that belong to the system libraries.

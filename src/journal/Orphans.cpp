@@ -16,11 +16,11 @@ namespace journal {
 
 namespace {
 
-const QString kLockName = QStringLiteral("lock");
+const QString kRunLockName = QStringLiteral("lock");
 
 // The lock of a run that is gone, now held by us; -1 while its run is alive.
 int lockIfGone(const QString& runFolder) {
-    const QByteArray lock = QFile::encodeName(QDir(runFolder).filePath(kLockName));
+    const QByteArray lock = QFile::encodeName(QDir(runFolder).filePath(kRunLockName));
     const int fd = ::open(lock.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0)
         return -1;
@@ -61,7 +61,7 @@ OrphanJournals::~OrphanJournals() {
     for (const auto& [run, lock] : runs_) {
         const QDir folder(run);
         if (folder.entryList({QStringLiteral("*.kvj")}, QDir::Files).isEmpty()) {
-            QFile::remove(folder.filePath(kLockName));
+            QFile::remove(folder.filePath(kRunLockName));
             QDir().rmdir(run);
         }
         ::close(lock);

@@ -23,7 +23,7 @@ struct IniText {
 
 namespace {
 
-const QByteArray kBom("\xEF\xBB\xBF");
+const QByteArray kIniBom("\xEF\xBB\xBF");
 
 // Byte offsets into the file: [begin, end).
 struct Span {
@@ -49,7 +49,7 @@ template <typename Visit> void forEachLine(const QByteArray& bytes, Visit visit)
         const void* at = std::memchr(data + from, c, size_t(size - from));
         return at ? static_cast<const char*>(at) - data : size;
     };
-    qsizetype pos = bytes.startsWith(kBom) ? kBom.size() : 0;
+    qsizetype pos = bytes.startsWith(kIniBom) ? kIniBom.size() : 0;
     qsizetype cr = find(pos, '\r');
     qsizetype lf = find(pos, '\n');
     while (pos < size) {
