@@ -8,7 +8,7 @@ using namespace insertdialogs;
 
 namespace {
 
-struct RouteCase {
+struct PictureRouteCase {
     const char* name;
     const char* picture;
     int origin;
@@ -16,31 +16,32 @@ struct RouteCase {
     const char* route;
 };
 
-class ImageRoute : public ::testing::TestWithParam<RouteCase> {};
+class ImageRoute : public ::testing::TestWithParam<PictureRouteCase> {};
 
 TEST_P(ImageRoute, IsRelativeOnlyInsideTheDocumentsFolder) {
-    const RouteCase& c = GetParam();
+    const PictureRouteCase& c = GetParam();
     EXPECT_EQ(pictureRoute(c.picture, c.origin, c.document), c.route);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Examples, ImageRoute,
     ::testing::Values(
-        RouteCase{"BelowTheDocument", "/site/img/logo.gif", doFile, "/site/index.html",
-                  "img/logo.gif"},
-        RouteCase{"BesideTheDocument", "/site/a.gif", doFile, "/site/index.html", "a.gif"},
-        RouteCase{"NewDocumentKeepsTheFullPath", "/site/img/logo.gif", doTemplate,
-                  "/home/me/Untitled-1.html", "/site/img/logo.gif"},
-        RouteCase{"ElsewhereKeepsItsLeadingSlash", "/pics/a.gif", doFile, "/site/index.html",
-                  "/pics/a.gif"},
-        RouteCase{"SiblingFolderSharingTheNamesStart", "/site2/a.gif", doFile, "/site/index.html",
-                  "/site2/a.gif"},
-        RouteCase{"OnlyTheLeadingFolderIsTakenOff", "/site/x/site/a.gif", doFile,
-                  "/site/index.html", "x/site/a.gif"},
-        RouteCase{"DocumentInTheRoot", "/img/a.gif", doFile, "/index.html", "img/a.gif"},
-        RouteCase{"FolderCaseMatters", "/Site/a.gif", doFile, "/site/index.html", "/Site/a.gif"},
-        RouteCase{"QuoteKeepsTheAttributeWhole", "/site/a\"b.gif", doFile, "/site/index.html",
-                  "a&quot;b.gif"}),
+        PictureRouteCase{"BelowTheDocument", "/site/img/logo.gif", doFile, "/site/index.html",
+                         "img/logo.gif"},
+        PictureRouteCase{"BesideTheDocument", "/site/a.gif", doFile, "/site/index.html", "a.gif"},
+        PictureRouteCase{"NewDocumentKeepsTheFullPath", "/site/img/logo.gif", doTemplate,
+                         "/home/me/Untitled-1.html", "/site/img/logo.gif"},
+        PictureRouteCase{"ElsewhereKeepsItsLeadingSlash", "/pics/a.gif", doFile, "/site/index.html",
+                         "/pics/a.gif"},
+        PictureRouteCase{"SiblingFolderSharingTheNamesStart", "/site2/a.gif", doFile,
+                         "/site/index.html", "/site2/a.gif"},
+        PictureRouteCase{"OnlyTheLeadingFolderIsTakenOff", "/site/x/site/a.gif", doFile,
+                         "/site/index.html", "x/site/a.gif"},
+        PictureRouteCase{"DocumentInTheRoot", "/img/a.gif", doFile, "/index.html", "img/a.gif"},
+        PictureRouteCase{"FolderCaseMatters", "/Site/a.gif", doFile, "/site/index.html",
+                         "/Site/a.gif"},
+        PictureRouteCase{"QuoteKeepsTheAttributeWhole", "/site/a\"b.gif", doFile,
+                         "/site/index.html", "a&quot;b.gif"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PictureText, ImageElementAndBackgroundAttribute) {
