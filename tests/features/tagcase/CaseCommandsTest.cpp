@@ -14,9 +14,9 @@ using tagcase::CaseCommand;
 namespace {
 
 // The active document only; anything else the commands ask of the host is recorded.
-class MemoHost final : public DocumentHost {
+class RecordingHost final : public DocumentHost {
 public:
-    explicit MemoHost(TPlusMemo* memo) : memo_(memo) {}
+    explicit RecordingHost(TPlusMemo* memo) : memo_(memo) {}
     TPlusMemo* ActiveMemo() override {
         ++memoAsked;
         return memo_;
@@ -69,7 +69,7 @@ TEST(CaseCommands, ConvertAndUndoInOneStep) {
     for (const CommandCase& c : cases) {
         SCOPED_TRACE(c.before);
         TPlusMemo memo;
-        MemoHost host(&memo);
+        RecordingHost host(&memo);
         prepare(memo, c.before);
         const QString before = memo.Lines.Text();
         memo.SetSelStart(c.selStart);
@@ -96,7 +96,7 @@ TEST(CaseCommands, NothingToConvertLeavesTheDocumentUntouched) {
     for (const CommandCase& c : cases) {
         SCOPED_TRACE(c.before);
         TPlusMemo memo;
-        MemoHost host(&memo);
+        RecordingHost host(&memo);
         prepare(memo, c.before);
         const QString before = memo.Lines.Text();
         memo.SetSelStart(c.selStart);
@@ -114,7 +114,7 @@ TEST(CaseCommands, DoNothingWithoutADocument) {
          {CaseCommand::TagsUpper, CaseCommand::TagsLower, CaseCommand::AllUpper,
           CaseCommand::AllLower, CaseCommand::SelectUpper, CaseCommand::SelectLower}) {
         SCOPED_TRACE(int(command));
-        MemoHost host(nullptr);
+        RecordingHost host(nullptr);
         EXPECT_NO_THROW(tagcase::run(host, command)); // asking the user would throw
         EXPECT_GT(host.memoAsked, 0) << "the command did not look for a document";
         EXPECT_TRUE(host.others.isEmpty()) << host.others.join(u'|').toStdString();
