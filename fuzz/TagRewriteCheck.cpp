@@ -192,28 +192,28 @@ QString checkCellTag(const Input& in) {
 }
 
 // A whole page around the tag: what stands before its "<" and after its ">" must not move.
-struct Page {
+struct RewrittenPage {
     QString before, tag, after;
     QString text() const { return before + u'<' + tag + u'>' + after; }
 };
 
-QString outsideMoved(const Page& page, const QString& written) {
+QString outsideMoved(const RewrittenPage& page, const QString& written) {
     if (!written.startsWith(page.before + u'<') || !written.endsWith(u'>' + page.after))
         return QStringLiteral("bytes outside the tag moved: ") + written;
     return {};
 }
 
 // The tag text of a page written from `page` (whose tag starts at the same place).
-QString tagOf(const Page& page, const QString& written) {
+QString tagOf(const RewrittenPage& page, const QString& written) {
     return written.mid(page.before.size() + 1,
                        written.size() - page.before.size() - page.after.size() - 2);
 }
 
 QString checkBodyTag(const Input& in) {
     using namespace wizards;
-    const Page page{QStringLiteral("<html><head><title>t</title></head>\r\n"),
-                    QStringLiteral("body") + in.gap + in.rest,
-                    QStringLiteral("\r\n<p>a</p><body x=1>\r\n</html>")};
+    const RewrittenPage page{QStringLiteral("<html><head><title>t</title></head>\r\n"),
+                             QStringLiteral("body") + in.gap + in.rest,
+                             QStringLiteral("\r\n<p>a</p><body x=1>\r\n</html>")};
     const QString text = page.text();
     const std::optional<BodyTag> body = findBodyTag(text);
     if (!body || body->open != page.before.size() || body->tag.problem != TagProblem::None ||
@@ -259,9 +259,10 @@ QString checkMetaTag(const Input& in) {
     const MetaSection section = in.field % 2 ? msKeywords : msDescription;
     const QString name =
         section == msKeywords ? QStringLiteral("keywords") : QStringLiteral("description");
-    const Page page{QStringLiteral("<html><head>\r\n<title>t</title>"),
-                    QStringLiteral("meta name=") + name + in.gap + in.rest,
-                    QStringLiteral("\r\n<link rel=\"stylesheet\" href=\"a.css\">\r\n</head>")};
+    const RewrittenPage page{
+        QStringLiteral("<html><head>\r\n<title>t</title>"),
+        QStringLiteral("meta name=") + name + in.gap + in.rest,
+        QStringLiteral("\r\n<link rel=\"stylesheet\" href=\"a.css\">\r\n</head>")};
     const QString text = page.text();
     const ParsedTag tag = documents::scanTag(text, page.before.size());
     const std::optional<QString> was = readMetaText(text, section);

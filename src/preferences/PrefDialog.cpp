@@ -70,7 +70,7 @@ QPushButton* pushButton(const char* name, const QString& caption, QWidget* paren
     return button;
 }
 
-QLabel* header(const QString& text, QWidget* parent) {
+QLabel* pageBand(const QString& text, QWidget* parent) {
     auto* band = new QLabel(text, parent);
     band->setObjectName(QStringLiteral("Header"));
     band->setAutoFillBackground(true);
@@ -155,7 +155,7 @@ QWidget* TPrefDialog::page(int position, QWidget* body, QPushButton* ok, QPushBu
     auto* result = new QWidget(this);
     auto* layout = new QVBoxLayout(result);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(header(QString::fromLatin1(kPages[position].header), result));
+    layout->addWidget(pageBand(QString::fromLatin1(kPages[position].header), result));
     layout->addWidget(body, 1);
     return result;
 }

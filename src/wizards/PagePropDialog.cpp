@@ -233,7 +233,8 @@ void TPagePropDialog::BtnBgImageClick() {
     const QString picture = host_.ui().OpenPicture(this, tr("Open"), QString());
     if (picture.isEmpty())
         return;
-    if (const std::optional<QString> route = pictureRoute(picture, memo->Tag(), host_.ActivePath()))
+    if (const std::optional<QString> route =
+            wizards::pictureRoute(picture, memo->Tag(), host_.ActivePath()))
         EditBgImage->setText(*route);
 }
 

@@ -34,7 +34,7 @@ const QString kAppHeader =
 const QString kAgainHeader =
     QStringLiteral(" Create another Style string or select \"Close\" to exit");
 
-QLabel* header(const QString& text, QWidget* parent) {
+QLabel* stepHeader(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setFrameShape(QFrame::StyledPanel);
     label->setMinimumHeight(24);
@@ -136,7 +136,7 @@ TStyleSheetDialog::~TStyleSheetDialog() = default;
 void TStyleSheetDialog::buildActionPage() {
     TabSheetAction = named(new QWidget, "TabSheetAction");
     auto* layout = new QVBoxLayout(TabSheetAction);
-    layout->addWidget(header(tr(" What would you like to do?"), TabSheetAction));
+    layout->addWidget(stepHeader(tr(" What would you like to do?"), TabSheetAction));
     RBNewAddHTML =
         named(new QRadioButton(tr("1) Add or Create Style in an open HTML page?")), "RBNewAddHTML");
     RBNewRemote = named(new QRadioButton(tr("2) Create an external Style Sheet?")), "RBNewRemote");
@@ -177,7 +177,7 @@ void TStyleSheetDialog::buildActionPage() {
 void TStyleSheetDialog::buildApplicationPage() {
     TabSheetApp = named(new QWidget, "TabSheetApp");
     auto* layout = new QVBoxLayout(TabSheetApp);
-    Panel2 = named(header(kAppHeader, TabSheetApp), "Panel2");
+    Panel2 = named(stepHeader(kAppHeader, TabSheetApp), "Panel2");
     layout->addWidget(Panel2);
 
     auto* selector = new QGridLayout;
@@ -307,7 +307,7 @@ void TStyleSheetDialog::addMeasureRow(QGridLayout* grid, QCheckBox*& box, const 
 void TStyleSheetDialog::buildAlignmentPage() {
     TabSheetAlign = named(new QWidget, "TabSheetAlign");
     auto* layout = new QVBoxLayout(TabSheetAlign);
-    layout->addWidget(header(tr(" Select Indentation and Spacing..."), TabSheetAlign));
+    layout->addWidget(stepHeader(tr(" Select Indentation and Spacing..."), TabSheetAlign));
     auto* grid = new QGridLayout;
     layout->addLayout(grid);
 
@@ -396,7 +396,7 @@ void TStyleSheetDialog::buildAlignmentPage() {
 void TStyleSheetDialog::buildTablePage() {
     TabSheetTable = named(new QWidget, "TabSheetTable");
     auto* layout = new QVBoxLayout(TabSheetTable);
-    layout->addWidget(header(tr(" Select Tables and or Borders..."), TabSheetTable));
+    layout->addWidget(stepHeader(tr(" Select Tables and or Borders..."), TabSheetTable));
 
     auto* tableRow = new QHBoxLayout;
     CBTable = named(new QCheckBox(tr("Table")), "CBTable");
@@ -504,7 +504,7 @@ void TStyleSheetDialog::buildTablePage() {
 void TStyleSheetDialog::buildMarginPage() {
     TabSheetMarg = named(new QWidget, "TabSheetMarg");
     auto* layout = new QVBoxLayout(TabSheetMarg);
-    layout->addWidget(header(tr(" Select Margins and/or Padding..."), TabSheetMarg));
+    layout->addWidget(stepHeader(tr(" Select Margins and/or Padding..."), TabSheetMarg));
     auto* grid = new QGridLayout;
     layout->addLayout(grid);
     layout->addStretch();

@@ -6,21 +6,21 @@ using preview::Browser;
 
 namespace {
 
-struct RewriteCase {
+struct BrowserRewriteCase {
     const char* name;
     Browser browser;
     const char* text;
     const char* expected;
 };
 
-class PreviewTextTest : public ::testing::TestWithParam<RewriteCase> {};
+class PreviewTextTest : public ::testing::TestWithParam<BrowserRewriteCase> {};
 
 TEST_P(PreviewTextTest, RewritesReferences) {
-    const RewriteCase& c = GetParam();
+    const BrowserRewriteCase& c = GetParam();
     EXPECT_EQ(preview::previewText(QString::fromUtf8(c.text), c.browser).toStdString(), c.expected);
 }
 
-const RewriteCase kRewriteCases[] = {
+const BrowserRewriteCase kBrowserRewriteCases[] = {
     {"RootRelativeLinkLosesItsSlash", Browser::Default, "<a href=\"/a/b.html\">",
      "<a href=\"a/b.html\">"},
     {"AttributeInAnyCaseIsWrittenLowerCase", Browser::Firefox,
@@ -43,7 +43,7 @@ const RewriteCase kRewriteCases[] = {
      "caf\u00e9 <a href=\"\">\r\nx"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, PreviewTextTest, ::testing::ValuesIn(kRewriteCases),
+INSTANTIATE_TEST_SUITE_P(Cases, PreviewTextTest, ::testing::ValuesIn(kBrowserRewriteCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PreviewFilePathTest, SitsBesideTheDocument) {

@@ -102,13 +102,13 @@ INSTANTIATE_TEST_SUITE_P(
                                    documents::TagProblem::UnclosedServerBlock}),
     [](const auto& info) { return std::string(info.param.name); });
 
-struct UnchangedCase {
+struct BodyUnchangedCase {
     const char* name;
     const char* page;
     const char* written; // after "Insert" with every field as read
 };
 
-class BodyTagUnchanged : public testing::TestWithParam<UnchangedCase> {};
+class BodyTagUnchanged : public testing::TestWithParam<BodyUnchangedCase> {};
 
 TEST_P(BodyTagUnchanged, InsertRewritesOnlyNamesAndQuoting) {
     const QString page = QString::fromUtf8(GetParam().page);
@@ -118,31 +118,34 @@ TEST_P(BodyTagUnchanged, InsertRewritesOnlyNamesAndQuoting) {
 INSTANTIATE_TEST_SUITE_P(
     Pages, BodyTagUnchanged,
     testing::Values(
-        UnchangedCase{"PhpAsABareValue", "<body bgcolor=<?php echo $c ?>>x",
-                      "<body bgcolor=\"<?php echo $c ?>\">x"},
-        UnchangedCase{"PhpReusingTheQuote", "<body bgcolor=\"<?= $x[\"c\"] ?>\" text=red>",
-                      "<body bgcolor=\"<?= $x[\"c\"] ?>\" text=\"red\">"},
-        UnchangedCase{"UnmanagedKeptInPlace", "<BODY onload=\"init()\" BGCOLOR='#fff' class=main>",
-                      "<BODY onload=\"init()\" bgcolor='#fff' class=main>"},
-        UnchangedCase{"MultiLine", "<body\r\n  leftmargin=0\r\n  onload=\"a<b\">",
-                      "<body\r\n  leftmargin=\"0\"\r\n  onload=\"a<b\">"},
-        UnchangedCase{"BareManagedAttributeKept", "<body topmargin />", "<body topmargin />"},
-        UnchangedCase{"NoAttributes", "<BODY>", "<body>"}),
+        BodyUnchangedCase{"PhpAsABareValue", "<body bgcolor=<?php echo $c ?>>x",
+                          "<body bgcolor=\"<?php echo $c ?>\">x"},
+        BodyUnchangedCase{"PhpReusingTheQuote", "<body bgcolor=\"<?= $x[\"c\"] ?>\" text=red>",
+                          "<body bgcolor=\"<?= $x[\"c\"] ?>\" text=\"red\">"},
+        BodyUnchangedCase{"UnmanagedKeptInPlace",
+                          "<BODY onload=\"init()\" BGCOLOR='#fff' class=main>",
+                          "<BODY onload=\"init()\" bgcolor='#fff' class=main>"},
+        BodyUnchangedCase{"MultiLine", "<body\r\n  leftmargin=0\r\n  onload=\"a<b\">",
+                          "<body\r\n  leftmargin=\"0\"\r\n  onload=\"a<b\">"},
+        BodyUnchangedCase{"BareManagedAttributeKept", "<body topmargin />", "<body topmargin />"},
+        BodyUnchangedCase{"NoAttributes", "<BODY>", "<body>"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PictureRoute, NewDocumentGetsAFileUrlForDriveC) {
-    EXPECT_EQ(pictureRoute("C:\\Pics\\a.png", 2, "/x/Untitled-1.html"), "file:///C|/Pics/a.png");
-    EXPECT_EQ(pictureRoute("c:\\a.png", 2, {}), "file:///C|/a.png");
-    EXPECT_EQ(pictureRoute("D:\\a.png", 2, {}), "D:/a.png");
-    EXPECT_EQ(pictureRoute("/home/u/a.png", 2, {}), "/home/u/a.png");
+    EXPECT_EQ(wizards::pictureRoute("C:\\Pics\\a.png", 2, "/x/Untitled-1.html"),
+              "file:///C|/Pics/a.png");
+    EXPECT_EQ(wizards::pictureRoute("c:\\a.png", 2, {}), "file:///C|/a.png");
+    EXPECT_EQ(wizards::pictureRoute("D:\\a.png", 2, {}), "D:/a.png");
+    EXPECT_EQ(wizards::pictureRoute("/home/u/a.png", 2, {}), "/home/u/a.png");
 }
 
 TEST(PictureRoute, SavedDocumentGetsARouteRelativeToItsFolder) {
-    EXPECT_EQ(pictureRoute("/site/img/a.png", 1, "/site/page.html"), "img/a.png");
-    EXPECT_EQ(pictureRoute("/SITE/a.png", 1, "/site/page.html"), "a.png");
-    EXPECT_EQ(pictureRoute("/other/site/a.png", 1, "/site/page.html"), "/other/site/a.png");
-    EXPECT_EQ(pictureRoute("/img/a.png", 1, "/page.html"), "img/a.png");
-    EXPECT_EQ(pictureRoute("/site/a.png", 0, "/site/page.html"), std::nullopt);
+    EXPECT_EQ(wizards::pictureRoute("/site/img/a.png", 1, "/site/page.html"), "img/a.png");
+    EXPECT_EQ(wizards::pictureRoute("/SITE/a.png", 1, "/site/page.html"), "a.png");
+    EXPECT_EQ(wizards::pictureRoute("/other/site/a.png", 1, "/site/page.html"),
+              "/other/site/a.png");
+    EXPECT_EQ(wizards::pictureRoute("/img/a.png", 1, "/page.html"), "img/a.png");
+    EXPECT_EQ(wizards::pictureRoute("/site/a.png", 0, "/site/page.html"), std::nullopt);
 }
 
 TEST(CharacterSets, ListAndTheCodePageOfADocument) {

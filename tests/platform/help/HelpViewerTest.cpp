@@ -17,7 +17,7 @@
 
 namespace {
 
-const QString kHelpFile = QStringLiteral(KV_BIN_DIR "/kestrovan.chm");
+const QString kBuiltHelpFile = QStringLiteral(KV_BIN_DIR "/kestrovan.chm");
 
 // Every topic name the program's code opens ("name.htm" literals in the sources).
 QStringList topicsTheProgramOpens() {
@@ -46,8 +46,8 @@ void collectLocals(const std::vector<ChmEntry>& entries, QStringList& locals) {
 }
 
 TEST(HelpFileTest, EveryTopicTheProgramOpensHasATitleAndABody) {
-    const ChmFile file(kHelpFile);
-    ASSERT_TRUE(file.IsOpen()) << qPrintable(kHelpFile);
+    const ChmFile file(kBuiltHelpFile);
+    ASSERT_TRUE(file.IsOpen()) << qPrintable(kBuiltHelpFile);
     const QStringList topics = topicsTheProgramOpens();
     for (const char* known : {"home.htm", "anchor.htm", "optimizer.htm", "prefprinter.htm"})
         ASSERT_TRUE(topics.contains(QLatin1String(known))) << known;
@@ -59,7 +59,7 @@ TEST(HelpFileTest, EveryTopicTheProgramOpensHasATitleAndABody) {
 }
 
 TEST(HelpFileTest, ContentsAndIndexLeadToTopicsOfTheFile) {
-    const ChmFile file(kHelpFile);
+    const ChmFile file(kBuiltHelpFile);
     for (const char* suffix : {".hhc", ".hhk"}) {
         const QString name = file.FirstWithSuffix(QLatin1String(suffix));
         ASSERT_FALSE(name.isEmpty()) << suffix;
@@ -86,8 +86,8 @@ QStringList linkedTopics(const QString& html) {
 }
 
 TEST(HelpFileTest, LinksLeadToTopicsOfTheFileAndTheTutorialsIndexReachesEveryTutorial) {
-    const ChmFile file(kHelpFile);
-    ASSERT_TRUE(file.IsOpen()) << qPrintable(kHelpFile);
+    const ChmFile file(kBuiltHelpFile);
+    ASSERT_TRUE(file.IsOpen()) << qPrintable(kBuiltHelpFile);
     int links = 0;
     QStringList tutorials;
     for (const QString& name : file.Files()) {
@@ -135,7 +135,7 @@ protected:
 
 TEST_F(HelpViewerTest, ShowsATopicFollowsLinksAndGoesBackAndForward) {
     THelpViewer viewer(nullptr, settingsPath());
-    viewer.ShowTopic(kHelpFile + QStringLiteral("::/tr.htm"));
+    viewer.ShowTopic(kBuiltHelpFile + QStringLiteral("::/tr.htm"));
     EXPECT_TRUE(viewer.isVisible());
     EXPECT_EQ(viewer.CurrentTopic(), QStringLiteral("/tr.htm"));
     EXPECT_TRUE(shownText(viewer).contains(QStringLiteral("Quick TR Edit")));
@@ -153,7 +153,7 @@ TEST_F(HelpViewerTest, ShowsATopicFollowsLinksAndGoesBackAndForward) {
 
 TEST_F(HelpViewerTest, ContentsIndexAndSearchOpenTopics) {
     THelpViewer viewer(nullptr, settingsPath());
-    viewer.ShowTopic(kHelpFile + QStringLiteral("::/home.htm"));
+    viewer.ShowTopic(kBuiltHelpFile + QStringLiteral("::/home.htm"));
     ASSERT_GT(viewer.Contents().topLevelItemCount(), 3);
     ASSERT_GT(viewer.Index().count(), 10);
 
@@ -179,12 +179,12 @@ TEST_F(HelpViewerTest, AMissingFileOrTopicIsToldInTheViewer) {
     EXPECT_TRUE(shownText(viewer).contains(QStringLiteral("Help file not found")));
     EXPECT_TRUE(shownText(viewer).contains(missing));
 
-    viewer.ShowTopic(kHelpFile + QStringLiteral("::/nosuch.htm"));
+    viewer.ShowTopic(kBuiltHelpFile + QStringLiteral("::/nosuch.htm"));
     EXPECT_TRUE(shownText(viewer).contains(QStringLiteral("Help topic not found")));
     EXPECT_TRUE(shownText(viewer).contains(QStringLiteral("nosuch.htm")));
 
     // The file restored, the same request shows the topic.
-    ASSERT_TRUE(QFile::copy(kHelpFile, missing));
+    ASSERT_TRUE(QFile::copy(kBuiltHelpFile, missing));
     viewer.ShowTopic(missing + QStringLiteral("::/home.htm"));
     EXPECT_TRUE(shownText(viewer).contains(QStringLiteral("Getting started")));
 }
@@ -192,7 +192,7 @@ TEST_F(HelpViewerTest, AMissingFileOrTopicIsToldInTheViewer) {
 TEST_F(HelpViewerTest, RemembersItsSize) {
     {
         THelpViewer viewer(nullptr, settingsPath());
-        viewer.ShowTopic(kHelpFile + QStringLiteral("::/home.htm"));
+        viewer.ShowTopic(kBuiltHelpFile + QStringLiteral("::/home.htm"));
         viewer.resize(640, 480);
         viewer.close();
     }
@@ -205,8 +205,8 @@ TEST_F(HelpViewerTest, EachOwnerHasItsViewerAndAllCloseTogether) {
     QWidget dialog;
     {
         THelpViewers viewers(settingsPath());
-        viewers.Show(&main, kHelpFile + QStringLiteral("::/home.htm"));
-        viewers.Show(&dialog, kHelpFile + QStringLiteral("::/tr.htm"));
+        viewers.Show(&main, kBuiltHelpFile + QStringLiteral("::/home.htm"));
+        viewers.Show(&dialog, kBuiltHelpFile + QStringLiteral("::/tr.htm"));
         THelpViewer& ofMain = viewers.For(&main);
         THelpViewer& ofDialog = viewers.For(&dialog);
         EXPECT_NE(&ofMain, &ofDialog);
@@ -223,7 +223,7 @@ TEST_F(HelpViewerTest, HelpAskedForByADialogStaysWhenTheDialogCloses) {
     QDialog dialog;
     dialog.show();
     THelpViewers viewers(settingsPath());
-    viewers.Show(&dialog, kHelpFile + QStringLiteral("::/tutorQSbuild.htm"));
+    viewers.Show(&dialog, kBuiltHelpFile + QStringLiteral("::/tutorQSbuild.htm"));
     dialog.accept();
     EXPECT_TRUE(viewers.For(&dialog).isVisible());
 }
