@@ -35,7 +35,13 @@ e2e_skip() {
 }
 
 e2e_dump_logs() {
-    local log
+    local log window
+    # What the user would see: a question left open explains most keys that went nowhere.
+    if [[ -n ${E2E_APP_PID:-} ]]; then
+        for window in $(xdotool search --all --onlyvisible --pid "$E2E_APP_PID" 2>/dev/null); do
+            e2e_log "window shown: '$(xdotool getwindowname "$window" 2>/dev/null)'"
+        done
+    fi
     for log in "$E2E_DIR"/*.log; do
         [[ -s $log ]] || continue
         e2e_log "---- ${log##*/} ----"
