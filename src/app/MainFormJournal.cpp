@@ -7,6 +7,7 @@
 #include "journal/JournalKeeper.h"
 #include "journal/RecoveryCommands.h"
 #include "platform/core/IoResult.h"
+#include "platform/core/TextFile.h"
 #include "platform/core/Ui.h"
 #include "platform/editor/PlusMemo.h"
 
@@ -57,6 +58,10 @@ bool TMainForm::openRecovered(const journal::Identity& identity, const QByteArra
     if (!page)
         return false;
     page->SetHint(identity.path);
+    // The user chose these changes over the file as it stands now: only a later change of the
+    // file by another program is one to ask about.
+    if (identity.origin == doFile)
+        page->SetStamp(fileStamp(identity.path));
     showPath(identity.path);
     TPlusMemo* memo = page->Memo();
     memo->SetTag(identity.origin);

@@ -95,6 +95,10 @@ TEST_F(JournalTest, RecoveredDocumentOpensChangedAndTheFileStaysAsItWas) {
     EXPECT_EQ(journal::readJournal(testsupport::readBytes(ownJournalOfActive())).text,
               memo->Lines.Text().toUtf8());
 
+    // Coming back to the program finds the file as it was when recovered: nothing to ask.
+    form->CheckFilesChangedElsewhere();
+    EXPECT_TRUE(ui.callsOf("MessageBox").isEmpty());
+
     // Saving writes the recovered text and ends its journal.
     form->FileSave1Click();
     // In the file's own encoding.
