@@ -110,6 +110,9 @@ void PlusMemoAccessible::setSelection(int selectionIndex, int startOffset, int e
         return;
     memo()->SetSelStart(startOffset);
     memo()->SetSelLength(endOffset - startOffset);
+    // A screen reader moves through the text this way: the caret must stay in sight for those
+    // who also look.
+    memo()->ScrollInView();
 }
 
 int PlusMemoAccessible::cursorPosition() const {
@@ -118,6 +121,7 @@ int PlusMemoAccessible::cursorPosition() const {
 
 void PlusMemoAccessible::setCursorPosition(int position) {
     memo()->SetSelStart(position);
+    memo()->ScrollInView();
 }
 
 QString PlusMemoAccessible::text(int startOffset, int endOffset) const {

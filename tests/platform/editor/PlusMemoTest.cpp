@@ -4,6 +4,8 @@
 #include "platform/editor/WrapScrollBar.h"
 
 #include <QAbstractEventDispatcher>
+#include <QAccessible>
+#include <QAccessibleTextInterface>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -331,6 +333,45 @@ void expectScrollRangeAndCaretRight(TPlusMemo& memo, int caretLine) {
     EXPECT_GE(caretY, 0);
     EXPECT_LT(caretY, onScreen * memo.SendScintilla(Sci::SCI_TEXTHEIGHT, 0UL));
 }
+
+class CaretMovedByAssistiveTechnology : public testing::TestWithParam<bool> {};
+
+// A screen reader sets the caret or the selection through the accessible text: the view follows
+// it far down a page whose first line wraps across many screen lines.
+TEST_P(CaretMovedByAssistiveTechnology, ScrollsTheCaretIntoSight) {
+    QString text = QString::fromLatin1(QByteArray("lorem ipsum dolor ").repeated(200)) + "\n";
+    for (int line = 1; line < 400; ++line)
+        text += QStringLiteral("<td>%1</td>\n").arg(line);
+    TPlusMemo memo;
+    memo.SetWordWrap(GetParam());
+    memo.Lines.SetText(text);
+    memo.resize(400, 300);
+    memo.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&memo));
+    runUntilIdle();
+    const auto expectCaretOnScreen = [&memo](int line) {
+        EXPECT_EQ(memo.SelLine(), line);
+        const long caretY = memo.SendScintilla(Sci::SCI_POINTYFROMPOSITION, 0UL,
+                                               memo.SendScintilla(Sci::SCI_GETCURRENTPOS));
+        EXPECT_GE(caretY, 0);
+        EXPECT_LT(caretY, memo.viewport()->height());
+    };
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&memo);
+    ASSERT_TRUE(face && face->textInterface());
+
+    face->textInterface()->setCursorPosition(text.indexOf(QStringLiteral("<td>300<")));
+    runUntilIdle();
+    expectCaretOnScreen(300);
+
+    const int start = text.indexOf(QStringLiteral("<td>123<"));
+    face->textInterface()->setSelection(0, start, start + 4);
+    runUntilIdle();
+    expectCaretOnScreen(123);
+    EXPECT_EQ(memo.SelLength(), 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(WrapOnAndOff, CaretMovedByAssistiveTechnology, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Wrapped" : "Unwrapped"; });
 
 TEST(PlusMemo, WrappedLargeTextKeepsLinesCaretAndScrollRangeRight) {
     // Every fiftieth line is a paragraph far wider than the window.
