@@ -77,6 +77,7 @@ void SynchroView::makePane() {
         host_.ui().OpenWithDesktop(target);
     });
     connect(view_, &THTMLViewer::MouseUp, this, &SynchroView::followView);
+    connect(view_, &THTMLViewer::SelectionKeyed, this, &SynchroView::showViewSelectionInCode);
     connect(view_, &THTMLViewer::HistoryChange, this, &SynchroView::showHistory);
     connect(view_, &THTMLViewer::Loaded, this, [this] {
         if (std::exchange(followCodeWhenLoaded_, false))
@@ -216,22 +217,31 @@ void SynchroView::followCode() {
 }
 
 void SynchroView::followView() {
-    TPlusMemo* memo = host_.ActiveMemo();
-    if (!memo || !showsActiveDocument())
-        return;
+    if (TPlusMemo* memo = host_.ActiveMemo(); memo && selectViewSourceIn(*memo))
+        memo->setFocus(Qt::MouseFocusReason);
+}
+
+void SynchroView::showViewSelectionInCode() {
+    if (TPlusMemo* memo = host_.ActiveMemo())
+        selectViewSourceIn(*memo);
+}
+
+bool SynchroView::selectViewSourceIn(TPlusMemo& memo) {
+    if (!showsActiveDocument())
+        return false;
     const int n = view_->SelLength();
     const int c = view_->CaretPos();
     const int s = view_->FindSourcePos(n >= 0 ? c : c + n);
     if (s < 0)
-        return;
-    memo->SetSelStart(s);
+        return false;
+    memo.SetSelStart(s);
     if (n != 0) {
         const int last = view_->FindSourcePos(n > 0 ? c + n - 1 : c - 1);
         if (last >= s)
-            memo->SetSelLength(last + 1 - s);
+            memo.SetSelLength(last + 1 - s);
     }
-    memo->ScrollInView();
-    memo->setFocus(Qt::MouseFocusReason);
+    memo.ScrollInView();
+    return true;
 }
 
 // Entry 0 of the history is the newest page.

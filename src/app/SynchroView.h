@@ -50,8 +50,11 @@ public:
 
     // Code to view: the rendered text of the editor's selection is selected and brought into sight.
     void followCode();
-    // View to code: the source of the view's selection becomes the editor's selection.
+    // View to code: the source of the view's selection becomes the editor's selection, and the
+    // editor takes the keyboard (a selection made with the mouse).
     void followView();
+    // The same while the keyboard stays in the view (a selection made with the keys).
+    void showViewSelectionInCode();
 
     bool canStep(HistoryStep step) const;
     void step(HistoryStep step);
@@ -71,6 +74,8 @@ signals:
 
 private:
     void buildHistoryMenu(QMenu& historyMenu);
+    // Selects in the editor the source of the view's selection; false when nothing maps.
+    bool selectViewSourceIn(TPlusMemo& memo);
     void makePane();
     void place(bool top);
     void showControls(bool shown);

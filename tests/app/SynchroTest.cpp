@@ -334,6 +334,32 @@ TEST_F(SynchroTest, BackwardSelectionInTheViewSelectsItsSourceAndFocusesTheCode)
     EXPECT_EQ(QApplication::focusWidget(), memo);
 }
 
+// A double click on a word in the view selects that word's source; keys that move the view's
+// selection select the same source while the keyboard stays in the view.
+TEST_F(SynchroTest, WordsDoubleClickedOrSelectedWithKeysInTheViewSelectTheirSource) {
+    TPlusMemo* memo = openFocused("<p>alpha <b>beta</b> gam&amp;ma</p>\r\n");
+    pressCtrl(Qt::Key_D);
+    testsupport::waitForLoad(view());
+    const QString shown = view().DocumentText();
+    const int beta = int(shown.indexOf(QStringLiteral("beta")));
+    ASSERT_GE(beta, 0);
+
+    // What the mouse sends: press and release, then the second press as a double click, release.
+    const QPoint onBeta = viewPoint(view(), beta + 2);
+    QTest::mouseClick(view().viewport(), Qt::LeftButton, {}, onBeta);
+    QTest::mouseDClick(view().viewport(), Qt::LeftButton, {}, onBeta);
+    QTest::mouseRelease(view().viewport(), Qt::LeftButton, {}, onBeta);
+    EXPECT_EQ(view().SelText(), "beta");
+    EXPECT_EQ(memo->SelText(), "beta");
+
+    view().setFocus();
+    QTest::keyClick(&view(), Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(&view(), Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(view().SelText(), "beta g");
+    EXPECT_EQ(memo->SelText(), "beta</b> g");
+    EXPECT_EQ(QApplication::focusWidget(), &view());
+}
+
 TEST_F(SynchroTest, MouseUpInTheViewWhereNothingMapsLeavesTheCodeAlone) {
     TPlusMemo* memo = openFocused("<p>shown</p>");
     pressCtrl(Qt::Key_D);

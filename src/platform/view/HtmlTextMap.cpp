@@ -373,6 +373,66 @@ int HtmlTextMap::runAt(int display) const {
     return int(it - runs_.begin()) - 1;
 }
 
+namespace {
+
+bool isWordCharacter(QChar c) {
+    return c.isLetterOrNumber() || c.isMark() || c == u'_';
+}
+
+// The nearest ancestor laid out as a block of its own: what a triple click selects.
+const litehtml::element* blockOf(const litehtml::element* element) {
+    for (const litehtml::element* at = element; at; at = at->parent().get()) {
+        const litehtml::style_display display = at->get_display();
+        if (display != litehtml::display_inline && display != litehtml::display_inline_text)
+            return at;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+std::pair<int, int> HtmlTextMap::wordAt(int display) const {
+    const int n = length();
+    if (display < 0 || display >= n + 1 || n == 0)
+        return {std::clamp(display, 0, n), std::clamp(display, 0, n)};
+    int at = display;
+    if ((at == n || !isWordCharacter(text_[at])) && at > 0 && isWordCharacter(text_[at - 1]))
+        --at;
+    if (at == n)
+        return {n, n};
+    if (!isWordCharacter(text_[at]))
+        return {at, at + 1};
+    // A word split by tags ("<b>bo</b>ld") is one; the last word of a block and the first of
+    // the next, side by side in the text, are two.
+    const int run = runAt(at);
+    const litehtml::element* block = run < 0 ? nullptr : blockOf(runs_[size_t(run)].element);
+    const auto partOfTheWord = [&](int position) {
+        if (!isWordCharacter(text_[position]))
+            return false;
+        const int other = runAt(position);
+        return other == run || (other >= 0 && blockOf(runs_[size_t(other)].element) == block);
+    };
+    int start = at, end = at + 1;
+    while (start > 0 && partOfTheWord(start - 1))
+        --start;
+    while (end < n && partOfTheWord(end))
+        ++end;
+    return {start, end};
+}
+
+std::pair<int, int> HtmlTextMap::blockAt(int display) const {
+    const int at = runAt(std::min(display, length() - 1));
+    if (at < 0)
+        return {display, display};
+    const litehtml::element* block = blockOf(runs_[size_t(at)].element);
+    size_t first = size_t(at), last = size_t(at);
+    while (first > 0 && blockOf(runs_[first - 1].element) == block)
+        --first;
+    while (last + 1 < runs_.size() && blockOf(runs_[last + 1].element) == block)
+        ++last;
+    return {runs_[first].displayStart, runs_[last].displayStart + runs_[last].length};
+}
+
 int HtmlTextMap::xInRun(const Run& run, int offset) const {
     if (offset <= 0 || run.rect.width() == 0)
         return run.rect.left();

@@ -66,6 +66,13 @@ public:
     int hitTest(QPoint point) const;
     // The run holding a rendered position, or -1.
     int runAt(int display) const;
+    // Rendered [start, end) of the word at a caret position (letters, digits and "_", on either
+    // side of it, within one block), or of the one character there when that is no word's;
+    // empty past the end.
+    std::pair<int, int> wordAt(int display) const;
+    // Rendered [start, end) of the runs around the one at `display` that share its block (the
+    // paragraph, list item, table cell or heading holding it); empty when no run is there.
+    std::pair<int, int> blockAt(int display) const;
     // Rendered text of [from, to), with line breaks where the page breaks lines.
     QString copyText(int from, int to) const;
     // Rendered positions whose character starts a new line on the page (the previous one is on a

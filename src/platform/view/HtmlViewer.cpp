@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -86,6 +87,9 @@ struct THTMLViewer::Impl {
     int selStart = 0, selLength = 0;
     bool selecting = false;
     QPoint pressPos;
+    // Where and when the last double click was, for a third click.
+    QPoint doubleClickPos;
+    QElapsedTimer sinceDoubleClick;
     QString message; // why nothing is shown
     mutable std::optional<std::vector<int>> lineStarts;
     QTimer relayout; // of the page shown, when asked for
@@ -551,6 +555,13 @@ void THTMLViewer::mousePressEvent(QMouseEvent* event) {
     const QPoint pt = documentPoint(event->position().toPoint());
     d->pressPos = event->position().toPoint();
     const int pos = d->page->map.hitTest(pt);
+    if (d->sinceDoubleClick.isValid() &&
+        d->sinceDoubleClick.elapsed() < QApplication::doubleClickInterval() &&
+        (d->pressPos - d->doubleClickPos).manhattanLength() < QApplication::startDragDistance()) {
+        d->sinceDoubleClick.invalidate();
+        selectRange(d->page->map.blockAt(pos));
+        return;
+    }
     if (event->modifiers() & Qt::ShiftModifier) {
         d->selLength = pos - d->selStart;
     } else {
@@ -608,15 +619,30 @@ void THTMLViewer::mouseReleaseEvent(QMouseEvent* event) {
     emit MouseUp(event->button());
 }
 
+void THTMLViewer::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (!d->page || event->button() != Qt::LeftButton)
+        return;
+    d->doubleClickPos = event->position().toPoint();
+    d->sinceDoubleClick.start();
+    selectRange(d->page->map.wordAt(d->page->map.hitTest(documentPoint(d->doubleClickPos))));
+}
+
+void THTMLViewer::selectRange(std::pair<int, int> range) {
+    d->selecting = false;
+    d->selStart = range.first;
+    d->selLength = range.second - range.first;
+    HtmlViewerAccessible::selectionChanged(this);
+    viewport()->update();
+}
+
 void THTMLViewer::keyPressEvent(QKeyEvent* event) {
     if (event == QKeySequence::Copy) {
         CopyToClipboard();
         return;
     }
     if (event == QKeySequence::SelectAll) {
-        d->selStart = 0;
-        d->selLength = d->page ? d->page->map.length() : 0;
-        viewport()->update();
+        selectRange({0, d->page ? d->page->map.length() : 0});
+        emit SelectionKeyed();
         return;
     }
     // Shift with the arrows, Home and End moves the selection's loose end, as in the editor.
@@ -634,6 +660,7 @@ void THTMLViewer::keyPressEvent(QKeyEvent* event) {
         if (to) {
             SetSelLength(*to - d->selStart);
             ScrollToDisplayPos(d->selStart + d->selLength);
+            emit SelectionKeyed();
             return;
         }
     }

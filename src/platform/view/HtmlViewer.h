@@ -94,6 +94,8 @@ signals:
     // with its title.
     void HistoryChange();
     void MouseUp(Qt::MouseButton button);
+    // The keyboard changed the selection (Shift with the arrows, Home or End; select all).
+    void SelectionKeyed();
     // Emitted when a load has been laid out and shown. Loads build off the GUI thread; until then
     // every query answers for the page still shown.
     void Loaded();
@@ -104,6 +106,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // A double click selects a word and a third click its block, as browsers do.
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
@@ -122,6 +126,7 @@ private:
     void followLink(const QString& link);
     void scrollToFragment(const QString& name);
     void clearSelection();
+    void selectRange(std::pair<int, int> range);
     void updateScrollBars();
     void paintSelection(QPainter& p, const QRect& exposed);
     QPoint documentPoint(QPoint viewportPoint) const;

@@ -142,6 +142,48 @@ TEST(HtmlViewerSelection, ThreeWordsSelectedBackwardsMapToTheirSource) {
     EXPECT_EQ(source.mid(s, length), QStringLiteral("text &amp; more"));
 }
 
+// A double click selects the word under the mouse (or the one character there when it is no
+// word's), a third click the block holding it, as browsers do.
+TEST(HtmlViewerSelection, DoubleClickSelectsAWordAndATripleClickItsBlock) {
+    THTMLViewer view;
+    view.resize(600, 400);
+    view.LoadStrings({QStringLiteral("<p>Some <b>bo</b>ld text_1 &amp; more</p><p>Next one</p>")},
+                     QStringLiteral("/tmp/"));
+    testsupport::waitForLoad(view);
+    const QString text = view.DocumentText();
+    QWidget* vp = view.viewport();
+    const auto point = [&view](int display) {
+        int x = 0, y = 0;
+        EXPECT_TRUE(view.DisplayPosToXy(display, x, y)) << display;
+        return QPoint(x + 2, y + 3);
+    };
+    // What the mouse sends: press and release, then the second press as a double click, release.
+    const auto doubleClick = [vp](QPoint at) {
+        QTest::mouseClick(vp, Qt::LeftButton, {}, at);
+        QTest::mouseDClick(vp, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(vp, Qt::LeftButton, {}, at);
+    };
+    QSignalSpy mouseUp(&view, &THTMLViewer::MouseUp);
+
+    const struct {
+        const char* under; // the mouse goes to the first character of this
+        const char* selected;
+    } words[] = {{"ld text", "bold"}, {"text_1", "text_1"}, {"& more", "&"}, {"ore", "more"}};
+    for (const auto& word : words) {
+        doubleClick(point(int(text.indexOf(word.under))));
+        EXPECT_EQ(view.SelText(), word.selected) << word.under;
+    }
+    EXPECT_EQ(mouseUp.count(), 8) << "each release tells";
+
+    const QPoint at = point(int(text.indexOf(u"text_1")));
+    doubleClick(at);
+    QTest::mouseClick(vp, Qt::LeftButton, {}, at);
+    EXPECT_EQ(view.SelText(), QStringLiteral("Some bold text_1 & more"));
+    // A click later than that is a click again.
+    QTest::mouseClick(vp, Qt::LeftButton, {}, at, QApplication::doubleClickInterval() + 1);
+    EXPECT_EQ(view.SelLength(), 0);
+}
+
 TEST(HtmlViewerSelection, SettersSelectAndCopy) {
     THTMLViewer view;
     view.resize(600, 400);
