@@ -86,6 +86,7 @@ bool TMainForm::CheckCaption(const QString& path) const {
 
 void TMainForm::memoChange() {
     tabs_->showModified(ActivePage());
+    synchro_->documentEdited();
 }
 
 void TMainForm::PageControl1Change() {

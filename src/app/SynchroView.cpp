@@ -1,11 +1,13 @@
 #include "app/SynchroView.h"
 
+#include "platform/core/IniFile.h"
 #include "platform/core/Ui.h"
 #include "platform/core/WidgetNames.h"
 #include "platform/editor/DocumentHost.h"
 #include "platform/editor/PlusMemo.h"
 #include "platform/view/HtmlViewer.h"
 #include "preview/LinkTargets.h"
+#include "settings/Settings.h"
 
 #include <QAction>
 #include <QApplication>
@@ -13,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QSplitter>
+#include <QTimer>
 #include <QToolBar>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -164,6 +167,32 @@ void SynchroView::load() {
                        QFileInfo(path).absolutePath() + QLatin1Char('/'));
     if (memo->Tag() == doFile)
         view_->ClearHistory();
+}
+
+void SynchroView::documentEdited() {
+    if (!visible() || shownMemo_ != host_.ActiveMemo())
+        return;
+    if (!typingPause_) {
+        typingPause_ = new QTimer(this);
+        typingPause_->setSingleShot(true);
+        // About the pause people leave between words: the view follows soon after the last key.
+        typingPause_->setInterval(300);
+        connect(typingPause_, &QTimer::timeout, this, &SynchroView::rebuildFromText);
+    }
+    typingPause_->start();
+}
+
+bool SynchroView::rebuildPending() const {
+    return typingPause_ && typingPause_->isActive();
+}
+
+void SynchroView::rebuildFromText() {
+    TPlusMemo* memo = host_.ActiveMemo();
+    if (!memo || !visible() || shownMemo_ != memo ||
+        !settings::kSynchroLive.read(TIniFile(host_.SettingsPath())))
+        return;
+    followCodeWhenLoaded_ = true;
+    view_->Rebuild(memo->Lines.Text().toUtf8());
 }
 
 void SynchroView::refresh() {

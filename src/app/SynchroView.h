@@ -10,6 +10,7 @@ class DocumentHost;
 class QAction;
 class QMenu;
 class QSplitter;
+class QTimer;
 class QToolBar;
 class QWidget;
 class THTMLViewer;
@@ -43,6 +44,10 @@ public:
     void load();
     // Renders the active document again while the pane is on screen.
     void refresh();
+    // The active document was edited: while the view shows it, it is rebuilt from the text
+    // once typing pauses (unless the settings turn that off). A new edit supersedes the last.
+    void documentEdited();
+    bool rebuildPending() const;
     // Saving makes the visited pages stale.
     void clearShownHistory();
     // No document is open: the pane hides and forgets its pages, the command's choice kept.
@@ -82,6 +87,7 @@ private:
     // The view holds the active document's page (loaded for it and shown), so that positions
     // map between the two.
     bool showsActiveDocument() const;
+    void rebuildFromText();
 
     DocumentHost& host_;
     QSplitter& codeAndView_;
@@ -98,4 +104,5 @@ private:
     bool shown_ = false;
     bool sized_ = false;
     bool followCodeWhenLoaded_ = false;
+    QTimer* typingPause_ = nullptr;
 };

@@ -182,7 +182,10 @@ QWidget* TPrefDialog::generalPage() {
         modeLayout->addWidget(radio);
     auto* synchro = new QGroupBox(tr("Synchro View "), body);
     CBSynchroTop = checkBox("CBSynchroTop", tr("Top Display "), synchro);
-    (new QVBoxLayout(synchro))->addWidget(CBSynchroTop);
+    CBSynchroLive = checkBox("CBSynchroLive", tr("Refresh while typing"), synchro);
+    auto* synchroLayout = new QVBoxLayout(synchro);
+    synchroLayout->addWidget(CBSynchroTop);
+    synchroLayout->addWidget(CBSynchroLive);
     auto* note =
         new QLabel(tr("NOTE: You must restart Kestrovan to activate the above options!"), body);
     note->setWordWrap(true);
@@ -400,6 +403,7 @@ void TPrefDialog::loadSettings(const TIniFile& ini) {
     if (kTextMode.read(ini))
         RBTextMode->setChecked(true);
     CBSynchroTop->setChecked(kSynchroTop.read(ini));
+    CBSynchroLive->setChecked(kSynchroLive.read(ini));
 
     CBie->setChecked(kIe.read(ini));
     CBNetscape->setChecked(kNetscape.read(ini));
@@ -542,6 +546,7 @@ void TPrefDialog::ButtonGeneralClick() {
     out.Put(settings::kHTMLMode, RBHTMLMode->isChecked());
     out.Put(settings::kEspaceMode, RBEspaceMode->isChecked());
     out.Put(settings::kSynchroTop, CBSynchroTop->isChecked());
+    out.Put(settings::kSynchroLive, CBSynchroLive->isChecked());
     finish(out.ok());
 }
 

@@ -86,6 +86,7 @@ public:
     QRadioButton* RBHTMLMode = nullptr;
     QRadioButton* RBEspaceMode = nullptr;
     QCheckBox* CBSynchroTop = nullptr;
+    QCheckBox* CBSynchroLive = nullptr;
     QPushButton* ButtonGeneral = nullptr;
     // Browsers
     QCheckBox* CBie = nullptr;

@@ -25,6 +25,8 @@ inline constexpr Setting<bool> kTextMode{kOptions, "iTextMode", false};
 inline constexpr Setting<bool> kHTMLMode{kOptions, "iHTMLMode", true};
 inline constexpr Setting<bool> kEspaceMode{kOptions, "iEspaceMode", false};
 inline constexpr Setting<bool> kSynchroTop{kOptions, "iSynchroTop", true};
+// The Synchro view follows the typing (rebuilt after a pause), not only its refresh commands.
+inline constexpr Setting<bool> kSynchroLive{kOptions, "iSynchroLive", true};
 
 // Browsers page: the page shows an absent key checked, while the window's start leaves that
 // browser's entry disabled (kBrowserEnabledAtStart).

@@ -26,6 +26,7 @@ public:
     THTMLViewer& synchroView() { return form_.synchro_->view(); }
     // The "Synchro History" items.
     const std::array<QAction*, 6>& historyItems() { return form_.synchro_->historyItems(); }
+    bool synchroRebuildPending() const { return form_.synchro_->rebuildPending(); }
     // Our own icons the window has asked for, by file name without ".svg".
     const std::map<QString, QIcon>& ownIcons() { return form_.ownIcons_; }
     // The tag kind Quick Edit acts on.

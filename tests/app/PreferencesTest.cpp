@@ -89,10 +89,12 @@ INSTANTIATE_TEST_SUITE_P(Pages, PageOkTest, ::testing::Values(
     PageCase{"General", [](TPrefDialog& d) {
         d.RBEspaceMode->click();
         d.CBSynchroTop->click();
+        d.CBSynchroLive->click();
         d.CBWhatDoYouWant->click();
         d.ButtonGeneral->click();
     }, {{"iDisplayFileManager", "0"}, {"iReloadOpenDoc", "0"}, {"iIntroNoShow", "1"},
-        {"iTextMode", "0"}, {"iHTMLMode", "0"}, {"iEspaceMode", "1"}, {"iSynchroTop", "0"}}},
+        {"iTextMode", "0"}, {"iHTMLMode", "0"}, {"iEspaceMode", "1"}, {"iSynchroTop", "0"},
+        {"iSynchroLive", "0"}}},
     PageCase{"Browsers", [](TPrefDialog& d) {
         d.CBie->click();
         d.CBOpera->click();

@@ -360,6 +360,36 @@ TEST_F(SynchroTest, WordsDoubleClickedOrSelectedWithKeysInTheViewSelectTheirSour
     EXPECT_EQ(QApplication::focusWidget(), &view());
 }
 
+// Typing with the view shown rebuilds it from the text once typing pauses: the reader's place
+// is kept and no page is added to the history. The setting turns it off.
+TEST_F(SynchroTest, TypingRebuildsTheShownViewAfterAPauseInItsPlace) {
+    TPlusMemo* memo = openFocused(numberedLines(400));
+    pressCtrl(Qt::Key_D);
+    testsupport::waitForLoad(view());
+    const int at = int(memo->Lines.Text().indexOf(QStringLiteral("line 300<")));
+    memo->SetSelStart(at);
+    form->memoClick(); // the view shows line 300 in its middle
+    const int place = view().GetScrollPos();
+    ASSERT_GT(place, 0);
+    const QStringList history = view().History();
+
+    QSignalSpy loaded(&view(), &THTMLViewer::Loaded);
+    memo->setFocus();
+    QTest::keyClicks(memo, "new ");
+    EXPECT_TRUE(probe().synchroRebuildPending());
+    ASSERT_TRUE(loaded.wait(5000));
+    EXPECT_EQ(loaded.count(), 1) << "one rebuild for the typing, after it paused";
+    EXPECT_TRUE(view().DocumentText().contains(QStringLiteral("new line 300")));
+    EXPECT_EQ(view().GetScrollPos(), place);
+    EXPECT_EQ(view().History(), history);
+    EXPECT_EQ(memo->Lines.Text().mid(at, 12), "new line 300");
+
+    EXPECT_TRUE(settings().WriteBool("Options", "iSynchroLive", false));
+    QTest::keyClicks(memo, "old ");
+    EXPECT_FALSE(loaded.wait(600));
+    EXPECT_FALSE(view().DocumentText().contains(QStringLiteral("old ")));
+}
+
 TEST_F(SynchroTest, MouseUpInTheViewWhereNothingMapsLeavesTheCodeAlone) {
     TPlusMemo* memo = openFocused("<p>shown</p>");
     pressCtrl(Qt::Key_D);

@@ -18,6 +18,7 @@
 #include <QTimer>
 
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -86,6 +87,8 @@ struct THTMLViewer::Impl {
     HtmlHistory history;
     int selStart = 0, selLength = 0;
     bool selecting = false;
+    // The page being built takes the place of the one shown without moving the reader.
+    bool keepScroll = false;
     QPoint pressPos;
     // Where and when the last double click was, for a third click.
     QPoint doubleClickPos;
@@ -144,6 +147,12 @@ void THTMLViewer::LoadStrings(const QStringList& lines, const QString& base) {
     showPage(std::move(entry));
 }
 
+void THTMLViewer::Rebuild(const QByteArray& source) {
+    HtmlHistoryEntry entry = d->current;
+    entry.source = source;
+    showPage(std::move(entry), true);
+}
+
 void THTMLViewer::loadFile(const QString& path) {
     // Read and decoded on the builder's thread: a large file would hold up typing in the editor.
     const int generation = ++d->generation;
@@ -182,7 +191,8 @@ void THTMLViewer::showMessage(HtmlHistoryEntry entry, const QString& message) {
     finishLoad();
 }
 
-void THTMLViewer::showPage(HtmlHistoryEntry entry) {
+void THTMLViewer::showPage(HtmlHistoryEntry entry, bool keepScroll) {
+    d->keepScroll = keepScroll;
     // A page costs the layout engine about 80 bytes of memory and 1.6 ms per byte of markup:
     // beyond a few megabytes it would take the machine's memory and minutes of work.
     if (entry.source.size() > kMaxShownBytes) {
@@ -238,12 +248,12 @@ void THTMLViewer::pageBuilt(int generation, std::shared_ptr<HtmlPage> page, bool
         // Shown and usable, but the load is not finished: no history change, no Loaded.
         d->current = d->loading;
         d->current.title = d->page->title();
-        showCurrent(false);
+        showCurrent(d->keepScroll);
         return;
     }
     d->current = std::move(d->loading);
     d->current.title = d->page->title();
-    finishLoad(replacesBeginning);
+    finishLoad(replacesBeginning || std::exchange(d->keepScroll, false));
 }
 
 void THTMLViewer::adoptPage(std::shared_ptr<HtmlPage> page) {

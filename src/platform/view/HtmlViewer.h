@@ -32,6 +32,9 @@ public:
     void LoadFromFile(const QString& path);
     // Relative references resolve against `base` (a folder, ending in a separator).
     void LoadStrings(const QStringList& lines, const QString& base);
+    // Builds the page shown again from a new text of it (UTF-8, CR LF line breaks): the same
+    // page, so no history change, shown where the reader was.
+    void Rebuild(const QByteArray& source);
 
     // Visited pages, newest first (index 0), with their page titles; writing HistoryIndex shows
     // that page.
@@ -114,7 +117,7 @@ protected:
 
 private:
     void loadFile(const QString& path);
-    void showPage(HtmlHistoryEntry entry);
+    void showPage(HtmlHistoryEntry entry, bool keepScroll = false);
     void showMessage(HtmlHistoryEntry entry, const QString& message);
     void pageBuilt(int generation, std::shared_ptr<HtmlPage> page, bool whole);
     void adoptPage(std::shared_ptr<HtmlPage> page);
