@@ -1,5 +1,6 @@
 #include "PageGenerator.h"
 
+#include "completion/Completer.h"
 #include "documents/MatchingTag.h"
 #include "platform/editor/Highlighters.h"
 #include "platform/editor/PlusMemo.h"
@@ -392,6 +393,49 @@ void BM_MatchingTag(benchmark::State& state) {
 BENCHMARK(BM_MatchingTag)
     ->ArgName("at")
     ->DenseRange(0, 3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// A key that begins a name in the middle of the 10 MiB page, up to the completion list shown
+// (the key handled, the caret's context read, the names chosen, the list made): "<" after a tag
+// (every element), "h" in a PHP block (the PHP functions beginning with it). Either reads the
+// whole stretch before the caret. The library files are read before, as at the first list of a
+// session; each key is taken back between rounds.
+void BM_CompletionList(benchmark::State& state) {
+    THtmlHighlighter html;
+    auto memo = memoWithPage(state, html, 10, true);
+    QTemporaryDir settingsDir;
+    const QString settingsPath = settingsDir.filePath(QStringLiteral("kestrovan.INI"));
+    completion::Completer completer(QStringLiteral(KV_DATA_DIR));
+    QObject::connect(memo.get(), &QsciScintillaBase::SCN_CHARADDED, memo.get(), [&](int typed) {
+        completer.charTyped(*memo, QChar(typed), completion::Syntax::Markup, settingsPath);
+    });
+    const char key = state.range(0) == 1 ? 'h' : '<';
+    long caret = 0;
+    {
+        const std::string_view page = memo->bytesAt(0, memo->byteLength());
+        const std::size_t middle = page.size() / 2;
+        caret = state.range(0) == 1 ? long(page.find("<?php echo ", middle) + 11)
+                                    : long(page.find("<td>", middle) + 4);
+    }
+    memo->SendScintilla(Sci::SCI_GOTOPOS, static_cast<unsigned long>(caret));
+    memo->setFocus();
+    completer.words();
+    std::size_t offered = 0;
+    for (auto _ : state) {
+        QTest::keyClick(memo.get(), key);
+        state.PauseTiming();
+        offered = memo->WordListShown() ? 1 : 0;
+        memo->cancelList();
+        memo->SendScintilla(Sci::SCI_DELETERANGE, static_cast<unsigned long>(caret), 1);
+        state.ResumeTiming();
+    }
+    if (offered == 0)
+        state.SkipWithError("no list was shown");
+}
+BENCHMARK(BM_CompletionList)
+    ->ArgName("place")
+    ->DenseRange(0, 1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

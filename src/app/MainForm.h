@@ -3,6 +3,7 @@
 #include "app/Commands.h"
 #include "app/LibraryPane.h"
 #include "app/SynchroView.h"
+#include "completion/Completer.h"
 #include "platform/core/Colors.h"
 #include "platform/core/MadeOnFirstUse.h"
 #include "platform/editor/DocumentHost.h"
@@ -440,6 +441,7 @@ private:
     Ui& ui_;
     QString exeDir_;
     QString settingsPath_;
+    completion::Completer completer_{exeDir_};
     QMenu* pageControlPopup_ = nullptr;
     QMenu* popMenuNew_ = nullptr;
     QTabWidget* insertionPages_ = nullptr;

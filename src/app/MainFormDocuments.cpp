@@ -45,6 +45,12 @@ TTabSheet* TMainForm::openTab(const QString& path, const QString& caption,
     for (auto notice : {&TPlusMemo::OnSelMove, &TPlusMemo::OnChange})
         connect(memo, notice, memo, [memo] { documents::markMatchingTagSoon(*memo); });
     watchForJournal(memo);
+    // Names are offered as they begin to be typed.
+    connect(memo, &QsciScintillaBase::SCN_CHARADDED, this, [this, sheet, memo](int typed) {
+        if (typed > 0 && typed < 0x80)
+            completer_.charTyped(*memo, QChar(typed), completion::syntaxFor(sheet->Caption()),
+                                 settingsPath_);
+    });
 
     updateCommandStates();
     useTextToolbar(documents::extensionOf(caption) == QStringLiteral(".txt"));

@@ -67,10 +67,28 @@ QStringList readEntryNames(const QString& path) {
     return names;
 }
 
-LibraryEntry readEntry(const QString& path, const QString& name) {
-    const TIniFile file(path);
+namespace {
+
+LibraryEntry entryIn(const TIniFile& file, const QString& name) {
     return {file.ReadString(name, QStringLiteral("ST"), QString()),
             file.ReadString(name, QStringLiteral("ET"), QString())};
+}
+
+} // namespace
+
+LibraryEntry readEntry(const QString& path, const QString& name) {
+    return entryIn(TIniFile(path), name);
+}
+
+std::vector<std::pair<QString, LibraryEntry>> readEntries(const QString& path) {
+    const TIniFile file = TIniFile::Snapshot(path);
+    QStringList names;
+    file.ReadSections(names);
+    std::vector<std::pair<QString, LibraryEntry>> entries;
+    entries.reserve(std::size_t(names.size()));
+    for (const QString& name : names)
+        entries.emplace_back(name, entryIn(file, name));
+    return entries;
 }
 
 } // namespace libraries

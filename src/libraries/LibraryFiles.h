@@ -3,6 +3,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+#include <vector>
+
 // The code library files (".kvn", INI syntax: one section per entry, keys ST and ET) and the
 // combo box entries of the library pane that choose them.
 namespace libraries {
@@ -24,5 +27,7 @@ struct LibraryEntry {
 };
 // An entry's texts, read afresh; a missing key (or file) gives an empty text.
 LibraryEntry readEntry(const QString& path, const QString& name);
+// Every entry of a library file with its texts, in file order, the file read once.
+std::vector<std::pair<QString, LibraryEntry>> readEntries(const QString& path);
 
 } // namespace libraries

@@ -306,6 +306,7 @@ QWidget* TPrefDialog::editorPage() {
     CheckBoxShowLineNumbers = checkBox("CheckBoxShowLineNumbers", tr("Show Line Numbers"), body);
     cbWordWrap = checkBox("cbWordWrap", tr("Apply WordWrap"), body);
     CBStyle = checkBox("CBStyle", tr("Editor XP (flat) Style (must restart Kestrovan)"), body);
+    CheckCompletion = checkBox("CheckCompletion", tr("Complete Names While Typing"), body);
     auto* indent = new QGroupBox(tr("Indent"), body);
     auto* spaceLabel = new QLabel(tr("Space:"), indent);
     EditIndent = numberBox("EditIndent", indent);
@@ -318,7 +319,8 @@ QWidget* TPrefDialog::editorPage() {
     indentLayout->addWidget(cbEnableAutoIndent);
     indentLayout->addStretch(1);
     auto* layout = new QVBoxLayout(body);
-    for (QCheckBox* box : {CheckEnableApplyTagsUpper, CheckBoxShowLineNumbers, cbWordWrap, CBStyle})
+    for (QCheckBox* box :
+         {CheckEnableApplyTagsUpper, CheckBoxShowLineNumbers, cbWordWrap, CBStyle, CheckCompletion})
         layout->addWidget(box);
     layout->addWidget(indent);
     layout->addStretch(1);
@@ -426,6 +428,7 @@ void TPrefDialog::loadSettings(const TIniFile& ini) {
     CheckBoxShowLineNumbers->setChecked(kLineNumbers.read(ini));
     cbWordWrap->setChecked(kWordWrap.read(ini));
     CBStyle->setChecked(kFlatStyle.read(ini));
+    CheckCompletion->setChecked(kCompletion.read(ini));
     EditIndent->setText(QString::number(kIndentSpacing.read(ini)));
     cbEnableAutoIndent->setChecked(kAutoIndent.read(ini));
 
@@ -640,6 +643,7 @@ void TPrefDialog::ButtonEditorClick() {
     out.Put(settings::kAutoIndent, cbEnableAutoIndent->isChecked());
     out.Put(settings::kUpperCase, CheckEnableApplyTagsUpper->isChecked());
     out.Put(settings::kFlatStyle, CBStyle->isChecked());
+    out.Put(settings::kCompletion, CheckCompletion->isChecked());
     finish(out.ok());
 }
 

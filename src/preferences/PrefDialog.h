@@ -116,6 +116,7 @@ public:
     QCheckBox* CBStyle = nullptr;
     QLineEdit* EditIndent = nullptr;
     QCheckBox* cbEnableAutoIndent = nullptr;
+    QCheckBox* CheckCompletion = nullptr;
     QPushButton* ButtonEditor = nullptr;
     QPushButton* ButtonApplyEditor = nullptr;
     // Screen Font

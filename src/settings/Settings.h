@@ -56,6 +56,8 @@ inline constexpr Setting<bool> kWordWrap{kOptions, "iWordWrap", true};
 inline constexpr Setting<bool> kAutoIndent{kOptions, "iAutoIndent", true};
 inline constexpr Setting<bool> kUpperCase{kOptions, "iUpperCase", true};
 inline constexpr Setting<bool> kFlatStyle{kOptions, "iFlatStyle", false};
+// Names offered in a list while typing markup, style sheets and PHP.
+inline constexpr Setting<bool> kCompletion{kOptions, "iCompletion", true};
 
 // Screen Font page.
 inline constexpr Setting<QString> kFontName{kOptions, "iFontName", ""};

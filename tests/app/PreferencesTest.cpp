@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <functional>
@@ -118,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(Pages, PageOkTest, ::testing::Values(
         d.cbWordWrap->click();
         d.ButtonEditor->click();
     }, {{"IndentSpacing", "4"}, {"iLineNumbers", "1"}, {"iWordWrap", "0"}, {"iAutoIndent", "1"},
-        {"iUpperCase", "0"}, {"iFlatStyle", "0"}}},
+        {"iUpperCase", "0"}, {"iFlatStyle", "0"}, {"iCompletion", "1"}}},
     PageCase{"ScreenFont", [](TPrefDialog& d) {
         d.CBFont->Choose(QStringLiteral("Courier New"));
         d.CBFontSize->Choose(QStringLiteral("14"));
@@ -218,6 +219,25 @@ TEST_F(PreferencesTest, FtpOkSetsTheUploadCommandsAndBrowseTurnsBackslashes) {
     });
     EXPECT_EQ(stored(QStringLiteral("iFTP")), "");
     EXPECT_FALSE(upload->isEnabled());
+}
+
+TEST_F(PreferencesTest, EditorOkTurnsCompletionOff) {
+    TPlusMemo* memo = open(QStringLiteral("page.html"), "");
+    makeFile(QStringLiteral("Libraries/html41.kvn"), "[table]\r\nST=<table>\r\nET=</table>\r\n");
+    memo->SetSelStart(0);
+    QTest::keyClicks(memo, "<ta");
+    EXPECT_TRUE(memo->WordListShown());
+    QTest::keyClick(memo, Qt::Key_Escape);
+
+    showPrefs([](TPrefDialog& d) {
+        EXPECT_TRUE(d.CheckCompletion->isChecked()); // on by default
+        d.CheckCompletion->click();
+        d.ButtonEditor->click();
+    });
+    EXPECT_EQ(stored(QStringLiteral("iCompletion")), "0");
+    QTest::keyClicks(memo, " <ta");
+    EXPECT_FALSE(memo->WordListShown());
+    EXPECT_EQ(memo->Lines.Text(), "<ta <ta");
 }
 
 TEST_F(PreferencesTest, EditorApplyChangesTheActiveDocumentOnlyAndStoresNothing) {
@@ -403,8 +423,8 @@ TEST_F(PreferencesTest, TabReachesAPagesControlsThenItsButtons) {
                 order << w->objectName();
         EXPECT_EQ(order,
                   QStringList({"CheckEnableApplyTagsUpper", "CheckBoxShowLineNumbers", "cbWordWrap",
-                               "CBStyle", "EditIndent", "cbEnableAutoIndent", "ButtonEditor",
-                               "ButtonApplyEditor", "ButtonCancel", "ButtonHelp"}));
+                               "CBStyle", "CheckCompletion", "EditIndent", "cbEnableAutoIndent",
+                               "ButtonEditor", "ButtonApplyEditor", "ButtonCancel", "ButtonHelp"}));
         d.reject();
     });
 }

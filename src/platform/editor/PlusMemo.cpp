@@ -567,9 +567,10 @@ bool typeIntoLongLine(QsciScintilla& editor, const QKeyEvent& event) {
     auto sci = [&editor](unsigned int message, unsigned long wParam = 0, long lParam = 0) {
         return editor.SendScintilla(message, wParam, lParam);
     };
+    // While a word list is shown the component filters it with each typed character.
     if (typed.isEmpty() || !typed[0].isPrint() || modifiers != Qt::NoModifier ||
-        editor.isReadOnly() || editor.overwriteMode() || sci(Sci::SCI_GETSELECTIONS) != 1 ||
-        !sci(Sci::SCI_GETSELECTIONEMPTY))
+        editor.isListActive() || editor.isReadOnly() || editor.overwriteMode() ||
+        sci(Sci::SCI_GETSELECTIONS) != 1 || !sci(Sci::SCI_GETSELECTIONEMPTY))
         return false;
     const long caret = sci(Sci::SCI_GETCURRENTPOS);
     const auto line = static_cast<unsigned long>(
@@ -588,6 +589,28 @@ bool typeIntoLongLine(QsciScintilla& editor, const QKeyEvent& event) {
 }
 
 } // namespace
+
+void TPlusMemo::ShowWordList(const QStringList& words, int typedLength) {
+    if (words.isEmpty())
+        return;
+    constexpr char separator = '\n';
+    sci(SCI_AUTOCSETSEPARATOR, separator);
+    sci(SCI_AUTOCSETIGNORECASE, 1);
+    sci(SCI_AUTOCSETCASEINSENSITIVEBEHAVIOUR, SC_CASEINSENSITIVEBEHAVIOUR_IGNORECASE);
+    sci(SCI_AUTOCSETORDER, SC_ORDER_CUSTOM);
+    sci(SCI_AUTOCSETAUTOHIDE, 1);
+    sci(SCI_AUTOCSETCANCELATSTART, 1);
+    sci(SCI_AUTOCSETCHOOSESINGLE, 0);
+    sci(SCI_AUTOCSETDROPRESTOFWORD, 0);
+    sci(SCI_AUTOCSETMAXHEIGHT, 10);
+    const QByteArray list = words.join(QChar::fromLatin1(separator)).toUtf8();
+    SendScintilla(SCI_AUTOCSHOW, static_cast<unsigned long>(std::max(0, typedLength)),
+                  list.constData());
+}
+
+bool TPlusMemo::WordListShown() const {
+    return sci(SCI_AUTOCACTIVE) != 0;
+}
 
 bool TPlusMemo::WindowOwnsKey(const QKeyEvent* event) const {
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
@@ -612,6 +635,9 @@ bool TPlusMemo::WindowOwnsKey(const QKeyEvent* event) const {
 bool TPlusMemo::event(QEvent* event) {
     if (event->type() == QEvent::ShortcutOverride &&
         WindowOwnsKey(static_cast<QKeyEvent*>(event))) {
+        // The command runs; a word list shown would otherwise wait over what it does.
+        if (WordListShown())
+            sci(SCI_AUTOCCANCEL);
         event->ignore();
         return true;
     }
@@ -622,6 +648,8 @@ bool TPlusMemo::event(QEvent* event) {
 // batch tells the user's edits and moves at once.
 void TPlusMemo::keyPressEvent(QKeyEvent* event) {
     if (WindowOwnsKey(event)) {
+        if (WordListShown())
+            sci(SCI_AUTOCCANCEL);
         event->ignore();
         return;
     }
@@ -647,7 +675,8 @@ void TPlusMemo::keyPressEvent(QKeyEvent* event) {
         return;
     }
     EditBatch batch(*this);
-    if (wrapBar_->isActive() && moveCaretInWrappedText(*this, *event, sticky_))
+    // A shown word list takes the caret keys itself.
+    if (wrapBar_->isActive() && !WordListShown() && moveCaretInWrappedText(*this, *event, sticky_))
         return;
     if (typeIntoLongLine(*this, *event)) {
         event->accept();

@@ -152,6 +152,13 @@ public:
     // Marks the whole text unstyled; the shown part is coloured again at the next paint.
     void restyle();
 
+    // Shows `words` in a list at the caret, in the order given, the first that begins with what
+    // is typed (letter case ignored) selected. Typing filters the list; Enter, Tab or a double
+    // click puts the chosen word in place of the `typedLength` characters before the caret and
+    // those typed since; Escape, moving away or a key of the window's closes it.
+    void ShowWordList(const QStringList& words, int typedLength);
+    bool WordListShown() const;
+
     // True when a shortcut of the window (a command) owns the key: the command runs instead of
     // the editor's own binding, also while the command is disabled.
     bool WindowOwnsKey(const QKeyEvent* event) const;
