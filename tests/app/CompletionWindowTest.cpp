@@ -46,6 +46,11 @@ TEST_F(CompletionWindowTest, TypingOffersTableFirstAndAcceptingWritesItInTheTagC
     QTest::keyClicks(memo, "<ta");
     ASSERT_TRUE(memo->WordListShown());
     EXPECT_EQ(chosen(memo), "TABLE");
+    // The caret keys move in the list, word wrap on as by default.
+    ASSERT_TRUE(memo->WordWrap());
+    QTest::keyClick(memo, Qt::Key_Down);
+    EXPECT_EQ(chosen(memo), "TBODY");
+    QTest::keyClick(memo, Qt::Key_Up);
     QTest::keyClick(memo, Qt::Key_Return);
     EXPECT_FALSE(memo->WordListShown());
     EXPECT_EQ(memo->Lines.Text(), "<TABLE");
