@@ -81,6 +81,7 @@ constexpr std::array<Command, kCommandCount> kCommands{{
     {Cmd::LibrariesWindow, "ViewLibraryWindow1", "Libraries Window", "Ctrl+L", &call<&F::ViewLibraryWindow1Click>, E::Always},
     {Cmd::DirectoryWindow, "ViewDirectoryWindow1", "&Directory Window", nullptr, &call<&F::ViewDirectoryWindow1Click>, E::Always},
     {Cmd::DirOpenSelected, "DirOpenSelected", "Open Selected", nullptr, &call<&F::DirOpenSelectedClick>, E::Always},
+    {Cmd::FindInFolder, "FindInFolder", "Find in Folder...", "Ctrl+Shift+F", &call<&F::FindInFolderClick>, E::Always},
 
     {Cmd::MetaOptimizer, "InserrtMetaTags", "Optimizer...", nullptr, &call<&F::InserrtMetaTagsClick>, E::Always},
     {Cmd::PageProperties, "InsertPageProperties", "Properties...", nullptr, &call<&F::InsertPagePropertiesClick>, E::Always},

@@ -103,6 +103,7 @@ enum class Cmd : std::uint8_t {
     LibrariesWindow,
     DirectoryWindow,
     DirOpenSelected,
+    FindInFolder,
 
     MetaOptimizer,
     PageProperties,

@@ -5,6 +5,7 @@
 
 #include "app/TabSheet.h"
 #include "directory/AssignForm.h"
+#include "directory/FindInFolderDialog.h"
 #include "documents/IndentDialog.h"
 #include "documents/SearchDialogs.h"
 #include "insertdialogs/FontStyleDialog.h"
@@ -110,7 +111,11 @@ void TMainForm::buildWindow() {
     Splitter3->setStretchFactor(Splitter3->indexOf(codeArea), 1);
     auto* panel6Layout = new QVBoxLayout(Panel6);
     panel6Layout->setContentsMargins(0, 0, 0, 0);
-    panel6Layout->addWidget(Splitter3);
+    SplitterFind = new QSplitter(Qt::Vertical, Panel6);
+    SplitterFind->setObjectName(QStringLiteral("SplitterFind"));
+    SplitterFind->setChildrenCollapsible(false);
+    SplitterFind->addWidget(Splitter3);
+    panel6Layout->addWidget(SplitterFind);
     Splitter2 = new QSplitter(Qt::Horizontal, central);
     Splitter2->setObjectName(QStringLiteral("Splitter2"));
     Splitter2->setChildrenCollapsible(false);
@@ -174,6 +179,7 @@ void TMainForm::setDialogMakers() {
         connect(form, &TAssignForm::AssignmentsChanged, this, &TMainForm::fillAssignments);
         return form;
     });
+    FindInFolderDialog.setMaker([this] { return new TFindInFolderDialog(*this, this); });
     StartKestro.setMaker([this] {
         auto* start = new TStartKestro(*this, this);
         connect(start, &TStartKestro::IntroHtmlPageRequested, this,

@@ -30,6 +30,8 @@ class DocumentTabs;
 class TAboutDialog;
 class TAssignForm;
 class TFindDialog;
+class TFindInFolderDialog;
+class TFindResultsPane;
 class TIniFile;
 class TIndentDialog;
 class TFontStyleDialog;
@@ -167,6 +169,11 @@ public slots:
     void BntCloseUtilitiesClick();
     void FileListBox1DblClick();
     void DirOpenSelectedClick();
+    // Find in Folder: asks what to find, then lists the matching lines in the results pane.
+    void FindInFolderClick();
+    // Opens a file (or brings its open document forward) with the caret at the start of `line`
+    // (from 0), scrolled into view, and gives the editor the keyboard.
+    void openFoundLine(const QString& path, int line);
     void DirectoryListBox1Change();
     void FilterComboBox1Change();
     void CBAssignClick();
@@ -261,6 +268,10 @@ private:
     QMenu* Tab1 = nullptr;
     // Splitter3 holds the code and the Synchro view's pane, above or below it.
     QSplitter* Splitter3 = nullptr;
+    // SplitterFind holds Splitter3 and, below it once a search is made, the results pane.
+    QSplitter* SplitterFind = nullptr;
+    TFindResultsPane* findResults_ = nullptr;
+    TFindResultsPane& findResults();
     // The document tabs, in the code area.
     DocumentTabs* tabs_ = nullptr;
     SynchroView* synchro_ = nullptr;
@@ -286,6 +297,7 @@ private:
     MadeOnFirstUse<TStyleSheetDialog> StyleSheetDialog;
     MadeOnFirstUse<TAboutDialog> AboutDialog;
     MadeOnFirstUse<TAssignForm> AssignForm;
+    MadeOnFirstUse<TFindInFolderDialog> FindInFolderDialog;
     MadeOnFirstUse<TStartKestro> StartKestro;
     MadeOnFirstUse<TTableDialog> TableDialog;
     MadeOnFirstUse<TTableTag> TableTag;

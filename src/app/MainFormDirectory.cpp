@@ -1,16 +1,21 @@
 // The directory page of the library pane and the named project folders.
+#include "app/DocumentTabs.h"
 #include "app/LibraryPane.h"
 #include "app/MainForm.h"
+#include "app/TabSheet.h"
 
 #include "directory/AssignForm.h"
 #include "directory/Assignments.h"
 #include "directory/DirectoryPage.h"
+#include "directory/FindInFolderDialog.h"
+#include "directory/FindResultsPane.h"
 #include "platform/core/IniFile.h"
 #include "platform/core/Ui.h"
 #include "platform/editor/PlusMemo.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
@@ -19,6 +24,9 @@
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeWidget>
+
+#include <algorithm>
 
 void TMainForm::buildDirectoryPage() {
     TDirectoryPage* libTabManager = &libraryPane_->directory();
@@ -30,6 +38,7 @@ void TMainForm::buildDirectoryPage() {
     libTabManager->SpBtnAssign->setAccessibleName(QStringLiteral("Set Assignments"));
 
     libTabManager->PopupMenuDirectory->addAction(entry(app::Cmd::DirOpenSelected));
+    libTabManager->PopupMenuDirectory->addAction(entry(app::Cmd::FindInFolder));
 
     QListWidget* files = libTabManager->FileListBox1;
     connect(files, &QWidget::customContextMenuRequested, this,
@@ -95,4 +104,53 @@ void TMainForm::CBAssignClick() {
 
 void TMainForm::ToolsAssignmentsClick() {
     ui_.ExecDialog(*AssignForm);
+}
+
+void TMainForm::FindInFolderClick() {
+    TDirectoryPage& page = libraryPane_->directory();
+    TFindInFolderDialog& dialog = *FindInFolderDialog;
+    dialog.Prepare(page.Directory(), page.FilterComboBox1->currentIndex());
+    if (ui_.ExecDialog(dialog) != QDialog::Accepted)
+        return;
+    TFindResultsPane& results = findResults();
+    results.show();
+    results.Start(dialog.Request());
+    results.ListFindResults->setFocus(Qt::OtherFocusReason);
+}
+
+TFindResultsPane& TMainForm::findResults() {
+    if (!findResults_) {
+        findResults_ = new TFindResultsPane(SplitterFind);
+        SplitterFind->addWidget(findResults_);
+        SplitterFind->setStretchFactor(0, 1);
+        const int height = SplitterFind->height();
+        SplitterFind->setSizes({height - height / 3, height / 3});
+        connect(findResults_, &TFindResultsPane::OpenRequested, this,
+                [this](const QString& path, int line) {
+                    runCommand([this, path, line] { openFoundLine(path, line); });
+                });
+        connect(findResults_, &TFindResultsPane::CloseRequested, this, [this] {
+            findResults_->hide();
+            focusActiveEditor();
+        });
+    }
+    return *findResults_;
+}
+
+void TMainForm::openFoundLine(const QString& path, int line) {
+    TTabSheet* page = tabs_->pageWithPath(path);
+    if (page)
+        tabs_->show(page);
+    else
+        page = IniMemo(path);
+    TPlusMemo* memo = page ? page->Memo() : nullptr;
+    if (!memo)
+        return;
+    // The file may have changed since it was searched: the nearest line there is.
+    const long lines = memo->SendScintilla(QsciScintillaBase::SCI_GETLINECOUNT);
+    const long target = std::clamp<long>(line, 0, std::max(0L, lines - 1));
+    memo->SetSelStart(
+        memo->charPos(memo->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, target)));
+    memo->ScrollInView();
+    memo->setFocus(Qt::OtherFocusReason);
 }

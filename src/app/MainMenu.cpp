@@ -189,6 +189,7 @@ void TMainForm::buildMenus() {
     item(tools, Cmd::PageProperties);
     item(tools, Cmd::TableWizard, "sToolsTableWizard", S("Table Wizard..."));
     tools->addSeparator();
+    item(tools, Cmd::FindInFolder);
     item(tools, Cmd::Assignments);
     item(tools, Cmd::Preferences);
 

@@ -159,7 +159,8 @@ TEST_F(DirectoryTest, OpenSelectedOpensEachInListOrderAndTellsWhichWasOpen) {
     QAction* open = form->findChild<QAction*>("DirOpenSelected");
     ASSERT_TRUE(open);
     EXPECT_EQ(open->text(), "Open Selected");
-    EXPECT_EQ(page->PopupMenuDirectory->actions(), QList<QAction*>{open});
+    EXPECT_EQ(page->PopupMenuDirectory->actions(),
+              (QList<QAction*>{open, form->findChild<QAction*>("FindInFolder")}));
     open->trigger();
 
     ASSERT_EQ(form->PageCount(), 3);

@@ -171,6 +171,7 @@ Tools
   Optimizer... -> InserrtMetaTags
   Properties... -> InsertPageProperties
   Table Wizard... (disabled) -> sInsertTableWizard
+  Find in Folder... [Ctrl+Shift+F] -> FindInFolder
   Assignments -> ToolsAssignments
   Preferences... -> ToolsPreferences
 Synchro History (hidden)
@@ -450,6 +451,7 @@ Variable -> ssInserMainPage
 )"},
     {"PopupMenuDirectory", "PopupMenuDirectory", R"(
 Open Selected -> DirOpenSelected
+Find in Folder... [Ctrl+Shift+F] -> FindInFolder
 )"},
 };
 // clang-format on
