@@ -76,7 +76,9 @@ void TFindInFolderDialog::Prepare(const QString& folder, int filterIndex) {
 
 directory::FolderSearchRequest TFindInFolderDialog::Request() const {
     const int filter = ComboFilter->currentIndex();
-    return {QDir::cleanPath(QDir::fromNativeSeparators(EditFolder->text().trimmed())),
+    // Absolute: the directory page may change the process's folder while the search runs.
+    const QString folder = EditFolder->text().trimmed();
+    return {folder.isEmpty() ? QString() : QFileInfo(folder).absoluteFilePath(),
             filter >= 0 && filter < filters_.size() ? filters_.at(filter).masks
                                                     : QStringList{QStringLiteral("*.*")},
             {EditFindText->text(), CheckRegExp->isChecked(), CheckMatchCase->isChecked()}};
