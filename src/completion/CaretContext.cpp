@@ -203,10 +203,15 @@ private:
         return std::nullopt;
     }
 
+    // Where the element name starting at `from` ends.
+    std::size_t nameEnd(std::size_t from) const {
+        while (from < text_.size() && isMarkupNameByte(text_[from]))
+            ++from;
+        return from;
+    }
+
     std::optional<std::size_t> readEndTag(std::size_t open) {
-        std::size_t end = open + 2;
-        while (end < text_.size() && isMarkupNameByte(text_[end]))
-            ++end;
+        const std::size_t end = nameEnd(open + 2);
         const std::string_view name = text_.substr(open + 2, end - open - 2);
         if (end == text_.size()) {
             result_ = named(Place::EndTagName, name);
@@ -229,9 +234,7 @@ private:
     }
 
     std::optional<std::size_t> readStartTag(std::size_t open) {
-        std::size_t at = open + 1;
-        while (at < text_.size() && isMarkupNameByte(text_[at]))
-            ++at;
+        std::size_t at = nameEnd(open + 1);
         const std::string_view name = text_.substr(open + 1, at - open - 1);
         if (at == text_.size()) {
             result_ = named(Place::ElementName, name);

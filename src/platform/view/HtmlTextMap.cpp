@@ -393,7 +393,7 @@ const litehtml::element* blockOf(const litehtml::element* element) {
 
 std::pair<int, int> HtmlTextMap::wordAt(int display) const {
     const int n = length();
-    if (display < 0 || display >= n + 1 || n == 0)
+    if (display < 0 || display > n || n == 0)
         return {std::clamp(display, 0, n), std::clamp(display, 0, n)};
     int at = display;
     if ((at == n || !isWordCharacter(text_[at])) && at > 0 && isWordCharacter(text_[at - 1]))
