@@ -1,6 +1,6 @@
 // Find in Folder over a generated site of 20,000 files, timed beside `grep -r` on the same tree in
 // the same run (both with the files in the page cache).
-#include "directory/FolderSearch.h"
+#include "directory/FolderSearchJob.h"
 
 #include <QDir>
 #include <QFile>
@@ -61,17 +61,13 @@ const QString& sitePath() {
     return path;
 }
 
-qint64 searchSite(const directory::LineMatcher& matcher, qint64& files) {
-    qint64 lines = 0;
-    directory::WalkVisitor visitor;
-    visitor.file = [&](const QString&, const QString& absolute) {
-        ++files;
-        lines += directory::searchFile(absolute, matcher).matchCount;
-    };
-    const std::atomic<bool> cancelled{false};
-    directory::walkFolder(sitePath(), directory::MaskMatcher({QStringLiteral("*.*")}), visitor,
-                          cancelled);
-    return lines;
+// The search as the results pane runs it: a job on its own thread, waited for.
+qint64 searchSite(const directory::SearchOptions& options, qint64& files) {
+    directory::FolderSearchJob job({sitePath(), {QStringLiteral("*.*")}, options});
+    job.wait();
+    const directory::SearchProgress done = job.take();
+    files = done.filesSearched;
+    return done.matches;
 }
 
 double secondsOf(const std::function<void()>& work) {
@@ -82,21 +78,25 @@ double secondsOf(const std::function<void()>& work) {
 
 // Argument: 1 matches case (grep -F), 0 ignores it (grep -F -i). The iteration time is Find in
 // Folder's; `grep_s` is grep's time on the same tree in the same iterations, `ratio` ours / grep.
+// grep does the same job: every file of the tree (-r), binary files skipped (-I), the matching
+// lines with their numbers (-n) written out (not to /dev/null, where grep stops reading a file at
+// its first match), case folded as in a UTF-8 text.
 void BM_FindInFolderBesideGrep(benchmark::State& state) {
     const bool matchCase = state.range(0) != 0;
-    const directory::LineMatcher matcher(directory::SearchOptions{"Needle", false, matchCase});
-    const std::string grep = std::string("grep -r -n -F ") + (matchCase ? "" : "-i ") +
-                             "-e Needle '" + sitePath().toStdString() + "' > /dev/null";
+    const directory::SearchOptions options{"Needle", false, matchCase};
+    const QTemporaryDir output;
+    const std::string grep = std::string("LC_ALL=C.UTF-8 grep -r -n -I -F ") +
+                             (matchCase ? "" : "-i ") + "-e Needle '" + sitePath().toStdString() +
+                             "' > '" + output.filePath("grep.txt").toStdString() + "'";
     // Both read the files once before timing, so both find them in the page cache.
     qint64 files = 0;
-    qint64 lines = searchSite(matcher, files);
+    qint64 lines = searchSite(options, files);
     if (std::system(grep.c_str()) != 0)
         state.SkipWithError("grep failed");
     double ours = 0;
     double theirs = 0;
     for (auto _ : state) {
-        files = 0;
-        const double seconds = secondsOf([&] { lines = searchSite(matcher, files); });
+        const double seconds = secondsOf([&] { lines = searchSite(options, files); });
         ours += seconds;
         theirs += secondsOf([&] { benchmark::DoNotOptimize(std::system(grep.c_str())); });
         state.SetIterationTime(seconds);

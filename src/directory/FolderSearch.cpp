@@ -6,8 +6,10 @@
 #include <QFile>
 
 #include <algorithm>
+#include <cerrno>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -110,24 +112,32 @@ void LineMatcher::findAsciiPart() {
         }
         start = end + 1;
     }
-    asciiPart_ = text.sliced(bestStart, bestLength).toLatin1();
+    const QByteArray part = text.sliced(bestStart, bestLength).toLatin1();
+    asciiPart_ = ByteFinder(part, options_.matchCase);
     if (!options_.matchCase) {
-        asciiPart_ = asciiPart_.toLower();
-        asciiPartFoldsFromOthers_ = asciiPart_.contains('k') || asciiPart_.contains('s');
+        const QByteArray lower = part.toLower();
+        asciiPartFoldsFromOthers_ = lower.contains('k') || lower.contains('s');
+    }
+    findNonAsciiNeed();
+}
+
+void LineMatcher::findNonAsciiNeed() {
+    for (const char32_t c : options_.text.toUcs4()) {
+        if ((options_.matchCase ? c : QChar::toCaseFolded(c)) >= 0x80) {
+            needsNonAscii_ = true;
+            return;
+        }
     }
 }
 
 bool LineMatcher::mayMatch(QByteArrayView bytes) const {
     if (!error_.isEmpty())
         return false;
-    if (asciiPart_.isEmpty())
-        return true;
-    if (options_.matchCase)
-        return bytes.indexOf(asciiPart_) >= 0;
-    if (asciiPartFoldsFromOthers_ &&
-        std::any_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) >= 0x80; }))
-        return true;
-    return bytes.toByteArray().toLower().indexOf(asciiPart_) >= 0;
+    if (!asciiPart_.isEmpty() && asciiPart_.indexIn(bytes) < 0 &&
+        !(asciiPartFoldsFromOthers_ && holdsNonAscii(bytes)))
+        return false;
+    // Bytes below 0x80 decode to themselves in every encoding read.
+    return !needsNonAscii_ || holdsNonAscii(bytes);
 }
 
 qsizetype LineMatcher::firstMatch(QStringView line) const {
@@ -224,65 +234,109 @@ QString lineExcerpt(QStringView line, qsizetype column, qsizetype width) {
     return prefix + line.sliced(start, end - start).toString() + QStringLiteral("…");
 }
 
-FileSearch searchFile(const QString& path, const LineMatcher& matcher, qsizetype keep,
-                      qint64 maxBytes) {
+namespace {
+
+// Closes a descriptor when the search of its file ends.
+struct FileCloser {
+    int fd;
+    ~FileCloser() { ::close(fd); }
+};
+
+FileSearch failedSearch(FileOutcome outcome, QString reason) {
     FileSearch result;
+    result.outcome = outcome;
+    result.reason = std::move(reason);
+    return result;
+}
+
+FileSearch unreadable(const QString& path) {
+    return failedSearch(FileOutcome::Unreadable,
+                        QStringLiteral("Unable to read %1").arg(QDir::toNativeSeparators(path)));
+}
+
+FileSearch tooLarge(qint64 maxBytes) {
+    return failedSearch(
+        FileOutcome::TooLarge,
+        QStringLiteral("Skipped: larger than %1 MiB").arg(maxBytes / (1024 * 1024)));
+}
+
+} // namespace
+
+FileSearcher::FileSearcher(const LineMatcher& matcher, qint64 maxBytes)
+    : matcher_(matcher), maxBytes_(maxBytes) {}
+
+FileSearch FileSearcher::search(const QString& path, qsizetype keep) {
     IoResult failure;
     const int fd = openRegularFile(path, failure);
-    if (fd < 0) {
-        result.outcome = FileOutcome::Unreadable;
-        result.reason = failure.message();
-        return result;
-    }
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
+    if (fd < 0)
+        return failedSearch(FileOutcome::Unreadable, failure.message());
+    const FileCloser closer{fd};
     struct stat info {};
-    if (::fstat(fd, &info) != 0) {
-        result.outcome = FileOutcome::Unreadable;
-        result.reason = QStringLiteral("Unable to read %1").arg(QDir::toNativeSeparators(path));
-        return result;
+    if (::fstat(fd, &info) != 0)
+        return unreadable(path);
+    return searchOpen(fd, info, path, keep);
+}
+
+FileSearch FileSearcher::search(const WalkedFile& file, qsizetype keep) {
+    // The walk saw a regular file (or a link to one); O_NONBLOCK and the check once open keep a
+    // FIFO put there meanwhile from holding the search up.
+    const int fd = ::openat(file.folder, file.systemName.constData(),
+                            O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    struct stat info {};
+    if (fd >= 0 && ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+        const FileCloser closer{fd};
+        return searchOpen(fd, info, file.absolutePath(), keep);
     }
-    if (info.st_size > maxBytes) {
-        result.outcome = FileOutcome::TooLarge;
-        result.reason = QStringLiteral("Skipped: larger than %1 MiB").arg(maxBytes / (1024 * 1024));
-        return result;
-    }
-    // The file may grow while it is read: never past the bound.
-    QByteArray bytes(qsizetype(std::min<qint64>(info.st_size, maxBytes)) + 1, Qt::Uninitialized);
+    if (fd >= 0)
+        ::close(fd);
+    // Rare: the path way says why it cannot be read.
+    return search(file.absolutePath(), keep);
+}
+
+FileSearch FileSearcher::searchOpen(int fd, const struct stat& info, const QString& path,
+                                    qsizetype keep) {
+    if (info.st_size > maxBytes_)
+        return tooLarge(maxBytes_);
+    // Room for the whole file and a byte more, to see that it grew while read; never past the
+    // bound.
+    const qsizetype room = qsizetype(std::min<qint64>(info.st_size, maxBytes_)) + 1;
+    if (buffer_.size() < room)
+        buffer_ = QByteArray(std::max<qsizetype>(room, 64 * 1024), Qt::Uninitialized);
     qsizetype filled = 0;
-    while (filled < bytes.size()) {
-        const ssize_t got = ::read(fd, bytes.data() + filled, size_t(bytes.size() - filled));
+    while (true) {
+        if (filled == buffer_.size())
+            buffer_.resize(std::min<qsizetype>(buffer_.size() * 2, qsizetype(maxBytes_) + 1));
+        const qsizetype wanted = buffer_.size() - filled;
+        const ssize_t got = ::read(fd, buffer_.data() + filled, size_t(wanted));
         if (got < 0 && errno == EINTR)
             continue;
-        if (got < 0) {
-            result.outcome = FileOutcome::Unreadable;
-            result.reason = QStringLiteral("Unable to read %1").arg(QDir::toNativeSeparators(path));
-            return result;
-        }
+        if (got < 0)
+            return unreadable(path);
         if (got == 0)
             break;
         filled += got;
-        if (filled == bytes.size() && filled <= maxBytes)
-            bytes.resize(std::min<qsizetype>(bytes.size() * 2, maxBytes + 1));
+        if (filled > maxBytes_)
+            return tooLarge(maxBytes_);
+        // A short read reaching the size the file had when opened is its end; files whose size is
+        // not known ahead (0) are read until a read gives nothing.
+        if (got < wanted && filled == info.st_size)
+            break;
     }
-    if (filled > maxBytes) {
-        result.outcome = FileOutcome::TooLarge;
-        result.reason = QStringLiteral("Skipped: larger than %1 MiB").arg(maxBytes / (1024 * 1024));
+    const QByteArrayView bytes(buffer_.constData(), filled);
+    if (looksBinary(bytes.first(std::min(filled, kBinaryProbeBytes))))
+        return failedSearch(FileOutcome::Binary, QString());
+    FileSearch result;
+    if (!matcher_.mayMatch(bytes))
         return result;
-    }
-    bytes.truncate(filled);
-    if (looksBinary(QByteArrayView(bytes).first(std::min(filled, kBinaryProbeBytes)))) {
-        result.outcome = FileOutcome::Binary;
-        return result;
-    }
-    if (!matcher.mayMatch(bytes))
-        return result;
-    const LoadedText loaded = decodeText(bytes, TextFormat{}.codePage);
+    const LoadedText loaded = decodeText(bytes.toByteArray(), TextFormat{}.codePage);
     result.matches =
-        matcher.matchingLines(QString::fromUtf8(loaded.utf8Crlf), keep, &result.matchCount);
+        matcher_.matchingLines(QString::fromUtf8(loaded.utf8Crlf), keep, &result.matchCount);
     return result;
+}
+
+FileSearch searchFile(const QString& path, const LineMatcher& matcher, qsizetype keep,
+                      qint64 maxBytes) {
+    return FileSearcher(matcher, maxBytes).search(path, keep);
 }
 
 namespace {
@@ -291,6 +345,12 @@ struct FolderIdentity {
     dev_t device;
     ino_t inode;
     friend auto operator<=>(const FolderIdentity&, const FolderIdentity&) = default;
+};
+
+// A folder entry the walk goes on with.
+struct FolderEntry {
+    QString name;
+    QByteArray systemName;
 };
 
 class FolderWalk {
@@ -306,31 +366,34 @@ public:
             return;
         if (visitor_.folder)
             visitor_.folder(relative);
-        QStringList files;
-        QStringList folders;
-        read(absolute, files, folders);
+        DIR* folder = ::opendir(QFile::encodeName(absolute).constData());
+        if (!folder)
+            return;
+        std::vector<FolderEntry> files;
+        std::vector<FolderEntry> folders;
+        read(folder, files, folders);
         const QString prefix = relative.isEmpty() ? QString() : relative + u'/';
         const QString absolutePrefix = absolute.endsWith(u'/') ? absolute : absolute + u'/';
-        for (const QString& name : std::as_const(files)) {
+        // The folder stays open while its files are searched, each opened within it; it is
+        // closed before the subfolders, so that a deep tree holds one folder open at a time.
+        for (const FolderEntry& file : files) {
             if (cancelled_)
-                return;
+                break;
             if (visitor_.file)
-                visitor_.file(prefix + name, absolutePrefix + name);
+                visitor_.file(
+                    WalkedFile{prefix, absolutePrefix, file.name, dirfd(folder), file.systemName});
         }
-        for (const QString& name : std::as_const(folders))
-            walk(absolutePrefix + name, prefix + name);
+        ::closedir(folder);
+        for (const FolderEntry& entry : folders)
+            walk(absolutePrefix + entry.name, prefix + entry.name);
     }
 
 private:
-    void read(const QString& absolute, QStringList& files, QStringList& folders) const {
-        const QByteArray path = QFile::encodeName(absolute);
-        DIR* folder = ::opendir(path.constData());
-        if (!folder)
-            return;
+    void read(DIR* folder, std::vector<FolderEntry>& files,
+              std::vector<FolderEntry>& folders) const {
         while (const dirent* entry = ::readdir(folder)) {
             if (entry->d_name[0] == '.')
                 continue;
-            const QString name = QFile::decodeName(entry->d_name);
             unsigned char type = entry->d_type;
             if (type == DT_LNK || type == DT_UNKNOWN) {
                 // What the name leads to; stat opens nothing, so a FIFO cannot hold it up.
@@ -339,15 +402,17 @@ private:
                     continue;
                 type = S_ISDIR(info.st_mode) ? DT_DIR : S_ISREG(info.st_mode) ? DT_REG : DT_FIFO;
             }
+            if (type != DT_DIR && type != DT_REG)
+                continue;
+            QString name = QFile::decodeName(entry->d_name);
             if (type == DT_DIR)
-                folders << name;
-            else if (type == DT_REG && masks_.matches(name))
-                files << name;
+                folders.push_back({std::move(name), QByteArray(entry->d_name)});
+            else if (masks_.matches(name))
+                files.push_back({std::move(name), QByteArray(entry->d_name)});
         }
-        ::closedir(folder);
-        const auto byName = [](const QString& a, const QString& b) {
-            const int order = a.compare(b, Qt::CaseInsensitive);
-            return order != 0 ? order < 0 : a < b;
+        const auto byName = [](const FolderEntry& a, const FolderEntry& b) {
+            const int order = a.name.compare(b.name, Qt::CaseInsensitive);
+            return order != 0 ? order < 0 : a.name < b.name;
         };
         std::sort(files.begin(), files.end(), byName);
         std::sort(folders.begin(), folders.end(), byName);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "directory/FileFilters.h"
+#include "directory/FolderSearchBytes.h"
 
 #include <QByteArrayView>
 #include <QRegularExpression>
@@ -12,6 +13,8 @@
 #include <limits>
 #include <optional>
 #include <vector>
+
+struct stat;
 
 // Searching the files of a folder and its subfolders for a text, line by line. Pure functions
 // and a synchronous walk: whoever runs it off the GUI thread owns the thread.
@@ -57,16 +60,20 @@ public:
 
 private:
     void findAsciiPart();
+    void findNonAsciiNeed();
     // Calls `found(line start, line end, match position)` for each matching line in order.
     template <typename Found> void literalLines(QStringView text, Found&& found) const;
     template <typename Found> void expressionLines(QStringView text, Found&& found) const;
 
     SearchOptions options_;
     QString error_;
-    // The longest ASCII part of a plain text (lower case when case is ignored); empty: none.
-    QByteArray asciiPart_;
+    // The longest ASCII part of a plain text; empty: none.
+    ByteFinder asciiPart_;
     // Case ignored and the part holds "k" or "s", which the Kelvin sign and the long s match.
     bool asciiPartFoldsFromOthers_ = false;
+    // The text holds a character that only a character beyond ASCII matches (with case ignored:
+    // one whose case folding is beyond ASCII), so a file of ASCII bytes alone cannot match.
+    bool needsNonAscii_ = false;
     QRegularExpression lineExpression_;
     // The same expression over a whole text, each CR LF ending a line, to find candidate lines
     // at once; unset when the expression names the subject's own ends (\A, \z, \Z, \G).
@@ -89,8 +96,36 @@ struct FileSearch {
     qsizetype matchCount = 0;       // all of them
 };
 
-// Reads a file (a regular file only, never blocking) and finds its matching lines, decoding it as
-// the editor opens a file.
+// A file a walk hands over, valid during the call: its names, and the open folder holding it,
+// so that it is opened without its path being looked up again.
+struct WalkedFile {
+    const QString& relativeFolder; // "" or the folder's path relative to the root, with "/"
+    const QString& absoluteFolder; // ending in "/"
+    const QString& name;
+    int folder;                   // descriptor of the open folder
+    const QByteArray& systemName; // the name as the file system holds it
+    QString relativePath() const { return relativeFolder + name; }
+    QString absolutePath() const { return absoluteFolder + name; }
+};
+
+// Searches files one after another, reading each into one buffer that it keeps. A file is read
+// only when it is a regular file (never blocking), and decoded, as the editor opens a file, only
+// when its bytes may hold a match.
+class FileSearcher {
+public:
+    explicit FileSearcher(const LineMatcher& matcher, qint64 maxBytes = kMaxSearchedFileBytes);
+    FileSearch search(const QString& path, qsizetype keep = LineMatcher::kKeepAll);
+    FileSearch search(const WalkedFile& file, qsizetype keep = LineMatcher::kKeepAll);
+
+private:
+    FileSearch searchOpen(int fd, const struct stat& info, const QString& path, qsizetype keep);
+
+    const LineMatcher& matcher_;
+    const qint64 maxBytes_;
+    QByteArray buffer_;
+};
+
+// One file searched by a FileSearcher of its own.
 FileSearch searchFile(const QString& path, const LineMatcher& matcher,
                       qsizetype keep = LineMatcher::kKeepAll,
                       qint64 maxBytes = kMaxSearchedFileBytes);
@@ -99,8 +134,8 @@ FileSearch searchFile(const QString& path, const LineMatcher& matcher,
 struct WalkVisitor {
     // A folder is about to be read (its path relative to the root, "" for the root).
     std::function<void(const QString& relativeFolder)> folder;
-    // A file the filter takes: its path relative to the root, and its absolute path.
-    std::function<void(const QString& relativePath, const QString& absolutePath)> file;
+    // A file the filter takes.
+    std::function<void(const WalkedFile& file)> file;
 };
 
 // Walks `root` and its subfolders in name order, a folder's files before its subfolders, handing

@@ -32,14 +32,14 @@ SearchProgress FolderSearchJob::take() {
 
 void FolderSearchJob::run() {
     const MaskMatcher masks(request_.masks);
+    FileSearcher searcher(matcher_);
     WalkVisitor visitor;
     visitor.folder = [this](const QString& relativeFolder) {
         std::lock_guard lock(mutex_);
         pending_.folder = relativeFolder;
     };
-    visitor.file = [this](const QString& relativePath, const QString& absolutePath) {
-        FileSearch search =
-            searchFile(absolutePath, matcher_, std::max<qsizetype>(0, kMaxShownMatches - kept_));
+    visitor.file = [this, &searcher](const WalkedFile& file) {
+        FileSearch search = searcher.search(file, std::max<qsizetype>(0, kMaxShownMatches - kept_));
         kept_ += qsizetype(search.matches.size());
         std::lock_guard lock(mutex_);
         ++pending_.filesSearched;
@@ -47,7 +47,7 @@ void FolderSearchJob::run() {
         if (search.outcome == FileOutcome::Binary)
             ++pending_.binaryFiles;
         if (!search.matches.empty() || !search.reason.isEmpty())
-            pending_.found.push_back({relativePath, absolutePath, std::move(search)});
+            pending_.found.push_back({file.relativePath(), file.absolutePath(), std::move(search)});
     };
     walkFolder(request_.folder, masks, visitor, cancelled_);
     std::lock_guard lock(mutex_);

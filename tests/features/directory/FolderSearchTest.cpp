@@ -1,5 +1,7 @@
 #include "directory/FolderSearch.h"
 
+#include "platform/core/TextFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -11,6 +13,7 @@
 #include <future>
 #include <thread>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -160,6 +163,88 @@ TEST_F(FolderSearchFiles, DecodesAsTheEditorOpensAFile) {
     }
 }
 
+// A file's bytes, what is looked for, and the lines (from 0) and columns it must be found at.
+struct FileMatchCase {
+    const char* name;
+    const char* find; // UTF-8
+    bool matchCase;
+    QByteArray bytes;
+    std::vector<std::pair<int, int>> found;
+    directory::FileOutcome outcome = directory::FileOutcome::Searched;
+};
+
+class FolderSearchFileBytes : public ::testing::TestWithParam<FileMatchCase> {
+protected:
+    QTemporaryDir dir;
+};
+
+// Most files are only looked at as bytes; what is found must be what decoding every file would
+// find.
+TEST_P(FolderSearchFileBytes, FindsWhatTheDecodedFileHolds) {
+    const FileMatchCase& c = GetParam();
+    const LineMatcher matcher(SearchOptions{QString::fromUtf8(c.find), false, c.matchCase});
+    const QString path = dir.filePath("page.htm");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(c.bytes);
+    file.close();
+
+    const directory::FileSearch search = directory::searchFile(path, matcher);
+    EXPECT_EQ(search.outcome, c.outcome);
+    std::vector<std::pair<int, int>> found;
+    for (const directory::LineMatch& match : search.matches)
+        found.emplace_back(match.line, int(match.column));
+    EXPECT_EQ(found, c.found);
+    EXPECT_EQ(search.matchCount, qsizetype(found.size()));
+    if (c.outcome == directory::FileOutcome::Searched) {
+        std::vector<std::pair<int, int>> decoded;
+        for (const directory::LineMatch& match :
+             matcher.matchingLines(QString::fromUtf8(decodeText(c.bytes).utf8Crlf)))
+            decoded.emplace_back(match.line, int(match.column));
+        EXPECT_EQ(found, decoded);
+    }
+}
+
+// Lines of "abc" filling the first 64 KiB but for `tail` bytes.
+QByteArray fillerLines(int tail) {
+    QByteArray filler;
+    while (filler.size() + 4 <= 65536 - tail)
+        filler += "abc\n";
+    return filler + QByteArray(65536 - tail - filler.size(), 'z');
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, FolderSearchFileBytes,
+    ::testing::Values(
+        FileMatchCase{
+            "AsciiMixedCase", "nEeDlE", false, "one\nThe NEEDLE\nneedle x\n", {{1, 4}, {2, 0}}},
+        FileMatchCase{"AsciiMatchingCase", "Needle", true, "NEEDLE\nNeedle\nneedle", {{1, 0}}},
+        FileMatchCase{"AtTheVeryStart", "needle", false, "Needle at the start\nx", {{0, 0}}},
+        FileMatchCase{"AtTheVeryEnd", "needle", false, "x\r\ny needLE", {{1, 2}}},
+        FileMatchCase{"NowhereInTheBytes", "needle", false, "a pin\nand a thread\n", {}},
+        FileMatchCase{"CrLfBreaks", "needle", false, "a\r\nb\r\n needle\r\n", {{2, 1}}},
+        FileMatchCase{"CrOnlyBreaks", "needle", false, "a\rb\rneedle\rc", {{2, 0}}},
+        FileMatchCase{
+            "MixedBreaks", "needle", false, "a\nb\r\nc\rneedle\n\nNEEDLE", {{3, 0}, {5, 0}}},
+        FileMatchCase{
+            "AcrossTheFirst64KiB", "needle", false, fillerLines(3) + "NEEDLE\nx", {{16383, 1}}},
+        // Read as windows-1252, as the editor opens it: "é" is E9, "É" is C9.
+        FileMatchCase{"NonAsciiInLatin1", "É", false, "caf\xE9\nCAF\xC9\ncafe", {{0, 3}, {1, 3}}},
+        FileMatchCase{"NonAsciiInLatin1MatchingCase", "é", true, "CAF\xC9\ncaf\xE9", {{1, 3}}},
+        FileMatchCase{"NonAsciiInUtf8", "CRÈME", false, "la cr\xC3\xA8me\nCREME", {{0, 3}}},
+        FileMatchCase{"NonAsciiNotInAsciiBytes", "é", false, "cafe\nCAFE\n", {}},
+        // The Kelvin sign folds to "k": an ASCII file holds what it matches.
+        FileMatchCase{"FoldingToAscii", "\xE2\x84\xAA", false, "a\nkit", {{1, 0}}},
+        FileMatchCase{"FoldingToAsciiMatchingCase", "\xE2\x84\xAA", true, "a\nkit", {}},
+        // UTF-16 is not a text encoding the editor reads: its NUL bytes make it binary.
+        FileMatchCase{"Utf16WithByteOrderMark",
+                      "needle",
+                      false,
+                      QByteArray("\xFF\xFEn\0e\0e\0d\0l\0e\0", 14),
+                      {},
+                      directory::FileOutcome::Binary}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(FolderSearchFiles, IgnoringCaseFindsWhatFoldsToTheText) {
     const directory::FileSearch found =
         directory::searchFile(write("kelvin.htm", "x\n2 \xE2\x84\xAAIT\n"),
@@ -191,6 +276,37 @@ TEST_F(FolderSearchFiles, SkipsBinaryLargeAndSpecialFilesWithoutBlocking) {
     EXPECT_EQ(outcome.get(), directory::FileOutcome::Unreadable);
 }
 
+// A walk hands over a file by its folder and name; what is there when it is opened counts.
+TEST_F(FolderSearchFiles, AFileOfAWalkIsOpenedInItsFolderAndRefusedWhenNoLongerRegular) {
+    write("page.htm", "a\nthe needle");
+    fifo("pipe.htm");
+    ASSERT_TRUE(QFile::link(dir.filePath("page.htm"), dir.filePath("link.htm")));
+    const int folder = ::open(QFile::encodeName(dir.path()).constData(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(folder, 0);
+    const LineMatcher matcher(SearchOptions{"needle", false, false});
+    directory::FileSearcher searcher(matcher);
+    const QString relativeFolder;
+    const QString absoluteFolder = dir.path() + u'/';
+    const auto searchNamed = [&](const QString& name) {
+        const QByteArray systemName = QFile::encodeName(name);
+        return searcher.search(
+            directory::WalkedFile{relativeFolder, absoluteFolder, name, folder, systemName});
+    };
+    for (const QString name : {"page.htm", "link.htm"}) {
+        const directory::FileSearch found = searchNamed(name);
+        ASSERT_EQ(found.matches.size(), 1u) << name.toStdString();
+        EXPECT_EQ(found.matches[0].line, 1);
+    }
+    // Taken for a file by the walk, a FIFO by the time it is opened: refused at once, saying why.
+    auto pipe = std::async(std::launch::async, [&] { return searchNamed("pipe.htm"); });
+    ASSERT_EQ(pipe.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+    const directory::FileSearch refused = pipe.get();
+    EXPECT_EQ(refused.outcome, directory::FileOutcome::Unreadable);
+    EXPECT_TRUE(refused.reason.contains("is not a regular file")) << refused.reason.toStdString();
+    EXPECT_EQ(searchNamed("gone.htm").outcome, directory::FileOutcome::Unreadable);
+    ::close(folder);
+}
+
 TEST_F(FolderSearchFiles, WalksFilteredFilesOnceThroughLinksAndPastSpecialFiles) {
     write("b.htm", "x");
     write("a.css", "x");
@@ -209,9 +325,9 @@ TEST_F(FolderSearchFiles, WalksFilteredFilesOnceThroughLinksAndPastSpecialFiles)
     QStringList folders;
     directory::WalkVisitor visitor;
     visitor.folder = [&](const QString& folder) { folders << folder; };
-    visitor.file = [&](const QString& relative, const QString& absolute) {
-        EXPECT_EQ(absolute, dir.filePath(relative));
-        files << relative;
+    visitor.file = [&](const directory::WalkedFile& file) {
+        EXPECT_EQ(file.absolutePath(), dir.filePath(file.relativePath()));
+        files << file.relativePath();
     };
     const std::atomic<bool> cancelled{false};
     directory::walkFolder(dir.path(), directory::MaskMatcher({"*.htm"}), visitor, cancelled);
@@ -227,7 +343,7 @@ TEST_F(FolderSearchFiles, ACancelledWalkStopsAtTheNextFile) {
     std::atomic<bool> cancelled{false};
     int visited = 0;
     directory::WalkVisitor visitor;
-    visitor.file = [&](const QString&, const QString&) {
+    visitor.file = [&](const directory::WalkedFile&) {
         if (++visited == 3)
             cancelled = true;
     };
