@@ -31,28 +31,37 @@ QPainter* painterOf(litehtml::uint_ptr hdc) {
     return reinterpret_cast<QPainter*>(hdc);
 }
 
-// CSS generic families and the fonts a page author of the time named, as families this desktop
-// is likely to have; fontconfig substitutes the rest.
+// The families to ask for, in order. As in a browser, a named family this desktop lacks gives way
+// to the next one, and at the end to the default serif face: Qt would otherwise substitute
+// whatever fontconfig likes for the first one (a sans face for Georgia). The fonts authors name
+// most come with the free faces made to the same measures.
 QStringList fontFamilies(const char* faceName) {
+    static const QStringList serif{QStringLiteral("Times New Roman"),
+                                   QStringLiteral("Liberation Serif"),
+                                   QStringLiteral("DejaVu Serif")};
+    static const QStringList sans{QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
+                                  QStringLiteral("DejaVu Sans")};
+    static const QStringList mono{QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"),
+                                  QStringLiteral("DejaVu Sans Mono")};
     QStringList out;
     for (QString name : QString::fromUtf8(faceName).split(u',', Qt::SkipEmptyParts)) {
         name = name.trimmed();
         if (name.size() >= 2 && (name.front() == u'"' || name.front() == u'\''))
             name = name.mid(1, name.size() - 2).trimmed();
         const QString lower = name.toLower();
-        if (lower == u"serif")
-            out << QStringLiteral("Times New Roman") << QStringLiteral("DejaVu Serif");
-        else if (lower == u"sans-serif")
-            out << QStringLiteral("Arial") << QStringLiteral("DejaVu Sans");
-        else if (lower == u"monospace")
-            out << QStringLiteral("Courier New") << QStringLiteral("DejaVu Sans Mono");
+        if (lower == u"serif" || lower == u"times new roman" || lower == u"times")
+            out << serif;
+        else if (lower == u"sans-serif" || lower == u"arial" || lower == u"helvetica")
+            out << sans;
+        else if (lower == u"monospace" || lower == u"courier new" || lower == u"courier")
+            out << mono;
         else if (!name.isEmpty() && name.size() <= 64)
             out << name;
         if (out.size() >= 8)
             break;
     }
-    if (out.isEmpty())
-        out << QStringLiteral("Times New Roman");
+    out << serif;
+    out.removeDuplicates();
     return out;
 }
 
@@ -201,7 +210,7 @@ litehtml::uint_ptr HtmlContainer::create_font(const litehtml::tchar_t* faceName,
     if (fm) {
         fm->ascent = hf->metrics.ascent();
         fm->descent = hf->metrics.descent();
-        fm->height = hf->metrics.height();
+        fm->height = hf->metrics.lineSpacing(); // with the leading, as browsers space lines
         fm->x_height = hf->metrics.xHeight();
         fm->draw_spaces = f.underline() || f.strikeOut() || f.overline();
     }

@@ -22,9 +22,10 @@ h3 { font-size: 1.17em; margin: 1em 0; }
 h4 { margin: 1.33em 0; }
 h5 { font-size: 0.83em; margin: 1.67em 0; }
 h6 { font-size: 0.67em; margin: 2.33em 0; }
-pre, xmp, plaintext, listing { white-space: pre; margin: 1em 0; font-family: "Courier New", monospace; }
-tt, code, kbd, samp { font-family: "Courier New", monospace; }
-textarea { font-family: "Courier New", monospace; }
+pre, xmp, plaintext, listing { white-space: pre; margin: 1em 0; }
+/* Browsers set fixed-width text at 13 pixels beside 16 of the proportional. */
+pre, xmp, plaintext, listing, tt, code, kbd, samp, textarea
+    { font-family: "Courier New", monospace; font-size: 0.8125em; }
 b, strong { font-weight: bold; }
 i, cite, em, var, dfn { font-style: italic; }
 u, ins { text-decoration: underline; }
@@ -50,11 +51,6 @@ tfoot { display: table-footer-group; vertical-align: middle; }
 tr { display: table-row; vertical-align: inherit; }
 td, th { display: table-cell; vertical-align: inherit; padding: 1px; }
 th { font-weight: bold; text-align: center; }
-td > p:first-child, th > p:first-child, td > h1:first-child, td > h2:first-child,
-td > h3:first-child, td > ul:first-child, td > ol:first-child, td > form:first-child
-    { margin-top: 0; }
-td > p:last-child, th > p:last-child, td > ul:last-child, td > ol:last-child,
-td > form:last-child { margin-bottom: 0; }
 caption { display: table-caption; text-align: center; }
 col { display: table-column; }
 colgroup { display: table-column-group; }
@@ -64,11 +60,30 @@ table[align="right"], table[align="RIGHT"], img[align="right"], img[align="RIGHT
 table[align="left"], table[align="LEFT"], img[align="left"], img[align="LEFT"] { float: left; }
 br { display: block; }
 input, select, button, textarea { display: inline-block; vertical-align: middle; }
+/* Controls take the desktop's small font, not the page's. */
+input, select, button { font-family: Arial, sans-serif; font-size: 13.333px; }
+textarea { font-size: 13.333px; }
+input[type="checkbox"], input[type="radio"] { margin: 3px 3px 3px 4px; }
 input[type="hidden"], input[type="HIDDEN"], option, optgroup { display: none; }
 textarea { border: 1px inset #808080; padding: 2px; background-color: white; white-space: pre-wrap;
            width: 12em; height: 3.6em; color: black; }
 button { border: 2px outset #C0C0C0; background-color: #E0E0E0; padding: 1px 6px; }
 fieldset { border: 2px groove #C0C0C0; margin: 0 2px; padding: 0.35em 0.6em 0.6em; }
 legend { padding: 0 2px; }
+)css";
+}
+
+const char* htmlQuirksStyleSheet() {
+    return R"css(
+body > p:first-child, body > h1:first-child, body > h2:first-child, body > h3:first-child,
+body > h4:first-child, body > h5:first-child, body > h6:first-child, body > ul:first-child,
+body > ol:first-child, body > dl:first-child, body > blockquote:first-child,
+body > form:first-child > p:first-child, body > div:first-child > p:first-child,
+body > div:first-child > h1:first-child, body > div:first-child > h2:first-child,
+td > p:first-child, th > p:first-child, td > h1:first-child, td > h2:first-child,
+td > h3:first-child, td > h4:first-child, td > ul:first-child, td > ol:first-child,
+td > dl:first-child, td > blockquote:first-child { margin-top: 0; }
+td > p:last-child, th > p:last-child, td > ul:last-child, td > ol:last-child,
+td > form:last-child { margin-bottom: 0; }
 )css";
 }

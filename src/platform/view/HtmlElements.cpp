@@ -4,6 +4,8 @@
 
 #include <el_anchor.h>
 #include <el_body.h>
+#include <el_break.h>
+#include <el_font.h>
 #include <el_image.h>
 #include <el_table.h>
 #include <el_td.h>
@@ -13,6 +15,7 @@
 #include <QStyle>
 #include <QStyleOption>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -79,6 +82,58 @@ public:
 
 private:
     HtmlContainer& container_;
+};
+
+// BR is a block to the engine, which ends a line but never makes one: a break that starts a line
+// (after another break, a block or nothing) is given a line's height, as browsers show it.
+class HtmlBreak final : public litehtml::el_break {
+public:
+    using el_break::el_break;
+    int render(int x, int y, int max_width, bool second_pass = false) override {
+        const int width = el_break::render(x, y, max_width, second_pass);
+        if (startsLine())
+            m_pos.height = line_height();
+        return width;
+    }
+
+private:
+    bool startsLine() const {
+        const litehtml::element::ptr parent = this->parent();
+        if (!parent)
+            return false;
+        int i = 0;
+        const int n = int(parent->get_children_count());
+        while (i < n && parent->get_child(i).get() != this)
+            ++i;
+        while (--i >= 0) {
+            const litehtml::element& before = *parent->get_child(i);
+            if (before.is_white_space() || before.is_comment() ||
+                before.get_display() == litehtml::display_none ||
+                before.get_float() != litehtml::float_none ||
+                before.get_element_position() == litehtml::element_position_absolute ||
+                before.get_element_position() == litehtml::element_position_fixed)
+                continue;
+            const litehtml::style_display display = before.get_display();
+            return before.is_break() || !(display == litehtml::display_inline ||
+                                          display == litehtml::display_inline_text ||
+                                          display == litehtml::display_inline_block ||
+                                          display == litehtml::display_inline_table);
+        }
+        return true;
+    }
+};
+
+// FONT's size may be relative to the base size 3 ("+1", "-2"); the engine reads those as
+// absolute sizes.
+class HtmlFontTag final : public litehtml::el_font {
+public:
+    using el_font::el_font;
+    void parse_attributes() override {
+        const char* size = get_attr("size");
+        if (size && (*size == '+' || *size == '-'))
+            set_attr("size", std::to_string(std::clamp(3 + std::atoi(size), 1, 7)).c_str());
+        el_font::parse_attributes();
+    }
 };
 
 // TABLE's border draws the table's frame (and the cells' frames, see HtmlCell). Nested tables
@@ -279,7 +334,7 @@ protected:
         if (isCheck())
             return QSize(13, 13);
         if (isButton())
-            return QSize(fm.horizontalAdvance(label()) + 16, fm.height() + 8);
+            return QSize(fm.horizontalAdvance(label()) + 16, fm.height() + 6);
         if (type() == u"select")
             return QSize(fm.horizontalAdvance(label()) + 28, fm.height() + 6);
         const int chars = std::max(1, std::atoi(attr(*this, "size").c_str()));
@@ -356,6 +411,10 @@ std::shared_ptr<litehtml::element> createHtmlElement(const char* tag,
         return std::make_shared<HtmlBody>(doc, container);
     if (same(tag, "a"))
         return std::make_shared<HtmlAnchor>(doc, container);
+    if (same(tag, "br"))
+        return std::make_shared<HtmlBreak>(doc);
+    if (same(tag, "font"))
+        return std::make_shared<HtmlFontTag>(doc);
     if (same(tag, "table"))
         return std::make_shared<HtmlTable>(doc, container);
     if (same(tag, "td") || same(tag, "th"))

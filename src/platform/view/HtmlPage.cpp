@@ -8,14 +8,19 @@
 
 namespace {
 
-// The default style sheet is parsed once and shared, read only, by every page.
-litehtml::context& sharedContext() {
-    static litehtml::context* context = [] {
+// The default style sheets are parsed once and shared, read only, by every page.
+litehtml::context& sharedContext(bool quirks) {
+    static const auto make = [](bool withQuirks) {
         auto* c = new litehtml::context;
-        c->load_master_stylesheet(htmlDefaultStyleSheet());
+        std::string sheet = htmlDefaultStyleSheet();
+        if (withQuirks)
+            sheet += htmlQuirksStyleSheet();
+        c->load_master_stylesheet(sheet.c_str());
         return c;
-    }();
-    return *context;
+    };
+    static litehtml::context* standards = make(false);
+    static litehtml::context* quirky = make(true);
+    return quirks ? *quirky : *standards;
 }
 
 QRect borderBox(litehtml::element& el) {
@@ -144,8 +149,9 @@ std::unique_ptr<HtmlPage> buildHtmlPage(QByteArray source, const QString& base, 
         page->container->setViewport(width, height);
         page->container->guard = guard;
         page->container->limitStyleRules(shape.elements, shape.styleRules);
-        page->document = litehtml::document::createFromUTF8(
-            page->source.constData(), page->container.get(), &sharedContext());
+        page->document =
+            litehtml::document::createFromUTF8(page->source.constData(), page->container.get(),
+                                               &sharedContext(HtmlTextMap::inQuirksMode(*parsed)));
         HtmlPageShape styled = shape;
         if (page->document->root())
             styled.floats = countFloats(*page->document->root());

@@ -141,6 +141,7 @@ struct HtmlSourceText {
     std::vector<int> rawOf; // per decoded byte
     std::vector<Piece> pieces;
     HtmlPageShape shape;
+    bool quirks = false;
 
     void addNode(const GumboText& t, const char* input) {
         const size_t base = decoded.size();
@@ -185,6 +186,10 @@ HtmlSourceText gumboPieces(const char* input, HtmlBuildGuard* guard, bool faults
     HtmlSourceText out;
     HtmlPageShape& shape = out.shape;
     GumboTree(input, guard, faults).forEachNode([&](const GumboNode& node, int depth) {
+        if (node.type == GUMBO_NODE_DOCUMENT) {
+            out.quirks = node.v.document.doc_type_quirks_mode == GUMBO_DOCTYPE_QUIRKS;
+            return;
+        }
         if (node.type == GUMBO_NODE_ELEMENT || node.type == GUMBO_NODE_TEMPLATE) {
             ++shape.elements;
             shape.depth = std::max(shape.depth, depth);
@@ -243,6 +248,10 @@ std::shared_ptr<const HtmlSourceText> HtmlTextMap::parseSource(const QByteArray&
 
 const HtmlPageShape& HtmlTextMap::shapeOf(const HtmlSourceText& parsed) {
     return parsed.shape;
+}
+
+bool HtmlTextMap::inQuirksMode(const HtmlSourceText& parsed) {
+    return parsed.quirks;
 }
 
 void HtmlTextMap::build(const QByteArray& source, litehtml::document& doc,

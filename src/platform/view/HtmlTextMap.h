@@ -44,6 +44,8 @@ public:
     static std::shared_ptr<const HtmlSourceText>
     parseSource(const QByteArray& source, HtmlBuildGuard* guard = nullptr, bool faults = true);
     static const HtmlPageShape& shapeOf(const HtmlSourceText& parsed);
+    // Whether a browser would lay the page out in quirks mode (no document type, or an old one).
+    static bool inQuirksMode(const HtmlSourceText& parsed);
     // `source` is the text the page was built from, UTF-8 with CR LF line breaks; `parsed` is
     // its parseSource (parsed here when null).
     void build(const QByteArray& source, litehtml::document& doc,

@@ -62,6 +62,32 @@ TEST_F(HtmlViewerRendering, PresentationalAttributesOfBodyTablesAndPictures) {
     EXPECT_GE(at(QStringLiteral("after")).x(), 8 + 120);
 }
 
+TEST_F(HtmlViewerRendering, BreaksThatStartALineLeaveAnEmptyLineAsInABrowser) {
+    load(QStringLiteral("<p>one<br>two<br><br>three<br>\r\n<br>\r\n<br>four<br></p><p>five</p>"));
+    const int line = at(QStringLiteral("two")).y() - at(QStringLiteral("one")).y();
+    EXPECT_GT(line, 10);
+    EXPECT_EQ(at(QStringLiteral("three")).y() - at(QStringLiteral("two")).y(), 2 * line);
+    EXPECT_EQ(at(QStringLiteral("four")).y() - at(QStringLiteral("three")).y(), 3 * line);
+    // A break that ends a line adds nothing: only the paragraphs' margin follows "four".
+    const int gap = at(QStringLiteral("five")).y() - at(QStringLiteral("four")).y();
+    EXPECT_LT(gap, 2 * line);
+    EXPECT_GT(gap, line);
+}
+
+TEST_F(HtmlViewerRendering, WithoutADocumentTypeTheFirstBlockLosesItsDefaultTopMargin) {
+    const QString paragraphs = QStringLiteral("<p>first</p><p>second</p>");
+    load(QStringLiteral("<!DOCTYPE html>") + paragraphs);
+    const int standardsTop = at(QStringLiteral("first")).y();
+    const int standardsGap = at(QStringLiteral("second")).y() - standardsTop;
+    load(paragraphs);
+    const int quirksTop = at(QStringLiteral("first")).y();
+    EXPECT_EQ(standardsTop - quirksTop, 16 - 8) << "the paragraph's margin, not the body's";
+    EXPECT_EQ(at(QStringLiteral("second")).y() - quirksTop, standardsGap);
+    // A margin the page gives itself stays.
+    load(QStringLiteral("<p style=\"margin-top: 40px\">first</p>"));
+    EXPECT_EQ(at(QStringLiteral("first")).y() - quirksTop, 40 - 8);
+}
+
 TEST_F(HtmlViewerRendering, ScriptsAreNotRunAndServerBlocksNotShown) {
     load(QStringLiteral("<p>before<script>document.write('written');</script>"
                         "<?php echo 'echoed'; ?>after</p>"));
