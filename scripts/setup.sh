@@ -16,13 +16,14 @@ KV_JOBS=${KV_JOBS:-2}
 # (fp-utils) and chmlib.
 # Tests: GoogleTest, Google Benchmark, Xvfb and xdotool for end-to-end runs, php-cli, fonts
 # so that text renders off screen, clang-format for the style check, poppler-utils to read
-# printed pages back.
+# printed pages back, the accessibility bus and its Python bindings (what a screen reader reads).
 KV_PACKAGES=(
     cmake ninja-build g++ lld pkg-config
     qt6-base-dev libqscintilla2-qt6-dev libqt6svg6
     fp-utils libchm-dev liblitehtml-dev libgumbo-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth xdotool php-cli fonts-dejavu-core clang-format poppler-utils
+    at-spi2-core dbus-x11 python3-pyatspi
 )
 
 kv_missing_packages() {

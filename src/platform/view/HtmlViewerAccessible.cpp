@@ -109,7 +109,8 @@ QAccessible::State HtmlViewerAccessible::state() const {
 }
 
 QString HtmlViewerAccessible::text(QAccessible::Text t) const {
-    if (t == QAccessible::Name)
+    // A page is known by its title, as in a browser; an untitled one by the view's own name.
+    if (t == QAccessible::Name && !view()->DocumentTitle().isEmpty())
         return view()->DocumentTitle();
     if (t == QAccessible::Value)
         return accessibleText();

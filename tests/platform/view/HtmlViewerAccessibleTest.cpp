@@ -21,6 +21,8 @@ TEST(HtmlViewerAccessible, ReadsTheRenderedTextCaretSelectionAndCharacterPlaces)
     QAccessibleTextInterface* text = iface->textInterface();
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(iface->text(QAccessible::Name), QStringLiteral("Shop"));
+    view.setAccessibleName(QStringLiteral("Rendered page"));
+    EXPECT_EQ(iface->text(QAccessible::Name), QStringLiteral("Shop")) << "the title comes first";
     // Each list item reads on a line of its own, as the page shows it.
     const QString all = text->text(0, text->characterCount());
     EXPECT_EQ(all, QStringLiteral("one\ntwo & more"));
@@ -41,6 +43,16 @@ TEST(HtmlViewerAccessible, ReadsTheRenderedTextCaretSelectionAndCharacterPlaces)
     ASSERT_FALSE(t.isEmpty());
     EXPECT_GT(t.top(), o.top()) << "the second item is below the first";
     EXPECT_EQ(text->offsetAtPoint(t.center() - QPoint(t.width() / 4, 0)), two);
+}
+
+TEST(HtmlViewerAccessible, AnUntitledPageIsKnownByTheViewsName) {
+    THTMLViewer view;
+    view.setAccessibleName(QStringLiteral("Rendered page"));
+    view.LoadStrings({QStringLiteral("<p>no title</p>")}, QStringLiteral("/tmp/"));
+    testsupport::waitForLoad(view);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&view);
+    ASSERT_NE(iface, nullptr);
+    EXPECT_EQ(iface->text(QAccessible::Name), QStringLiteral("Rendered page"));
 }
 
 } // namespace
