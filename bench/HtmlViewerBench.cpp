@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -59,6 +60,10 @@ void BM_BuildPage(benchmark::State& state) {
     for (auto _ : state) {
         auto page = buildHtmlPage(source, QStringLiteral("/tmp/"), 1000, 700);
         benchmark::DoNotOptimize(page->height());
+        // The view frees a page on the builder's thread once another is shown.
+        state.PauseTiming();
+        page.reset();
+        state.ResumeTiming();
     }
     state.SetLabel(QStringLiteral("%1 KiB").arg(state.range(0)).toStdString());
 }
@@ -98,6 +103,41 @@ void BM_ViewerShowsPage(benchmark::State& state) {
     state.counters["first_shown_ms"] = firstShown / double(state.iterations());
 }
 BENCHMARK(BM_ViewerShowsPage)->Arg(100)->Arg(1024)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A live refresh: the editor's text, changed by a keystroke, rebuilt in the shown view (after the
+// typing pause, which is not counted) until the view shows it whole. max_stall_ms is the longest
+// the GUI thread went without serving its event loop meanwhile: a keystroke waits that long.
+void BM_LiveRefresh(benchmark::State& state) {
+    QByteArray source = pageSource(state.range(0));
+    THTMLViewer view;
+    view.resize(1000, 700);
+    view.show();
+    view.Rebuild(source);
+    waitShown(view);
+    view.verticalScrollBar()->setValue(view.verticalScrollBar()->maximum() / 2);
+    QElapsedTimer sinceTick;
+    qint64 longest = 0;
+    QTimer ticker;
+    ticker.setInterval(1);
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        longest = std::max(longest, sinceTick.nsecsElapsed());
+        sinceTick.restart();
+    });
+    const qsizetype at = source.indexOf("running text");
+    int typed = 0;
+    for (auto _ : state) {
+        source.insert(at, "x");
+        ++typed;
+        sinceTick.start();
+        ticker.start();
+        view.Rebuild(source);
+        waitShown(view);
+        ticker.stop();
+    }
+    state.counters["max_stall_ms"] = double(longest) / 1e6;
+    state.SetLabel(QStringLiteral("%1 KiB, %2 keys").arg(state.range(0)).arg(typed).toStdString());
+}
+BENCHMARK(BM_LiveRefresh)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Relaying out a built page for a new width (a resized pane).
 void BM_Relayout(benchmark::State& state) {
