@@ -214,9 +214,12 @@ double threadMilliseconds() {
     return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
 }
 
-// Typing in the editor while the view builds a 1 MiB page again and again: each step is one turn
-// of the event loop (which may show a page that has been built) and a key with its repaint.
+// Typing in the editor while the view builds a 1 MiB page again and again (argument 0), or, with
+// live refresh (1), rebuilds the editor's own 100 KiB page from its text each time the last build
+// is shown: each step is one turn of the event loop (which may show a page that has been built)
+// and a key with its repaint.
 void BM_KeystrokeWhileRendering(benchmark::State& state) {
+    const bool live = state.range(0) != 0;
     QWidget window;
     auto* memo = new TPlusMemo(&window);
     auto* view = new THTMLViewer(&window);
@@ -228,11 +231,17 @@ void BM_KeystrokeWhileRendering(benchmark::State& state) {
     memo->setFocus();
     const QString path = benchPage(1024);
     int shown = 0;
+    const auto buildAgain = [&] {
+        if (live)
+            view->Rebuild(memo->Lines.Text().toUtf8());
+        else
+            view->LoadFromFile(path);
+    };
     QObject::connect(view, &THTMLViewer::Loaded, view, [&] {
         ++shown;
-        view->LoadFromFile(path);
+        buildAgain();
     });
-    view->LoadFromFile(path);
+    buildAgain();
     double slowest = 0;
     for (auto _ : state) {
         const double start = threadMilliseconds();
@@ -246,6 +255,8 @@ void BM_KeystrokeWhileRendering(benchmark::State& state) {
     QObject::disconnect(view, nullptr, nullptr, nullptr);
 }
 BENCHMARK(BM_KeystrokeWhileRendering)
+    ->Arg(0)
+    ->Arg(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(6000);
