@@ -215,7 +215,10 @@ void THTMLViewer::showPage(HtmlHistoryEntry entry, bool keepScroll) {
     };
     const int width = viewport()->width(), height = viewport()->height();
     std::vector<HtmlPageBuilder::Job> jobs;
-    if (const qsizetype cut = beginningOf(d->loading.source, kFirstScreensBytes); cut > 0)
+    // A page shown again where the reader is keeps the old one in sight until the new one is
+    // whole: the new one's beginning would move the reader to it.
+    if (const qsizetype cut = beginningOf(d->loading.source, kFirstScreensBytes);
+        cut > 0 && !keepScroll)
         jobs.push_back(
             {d->loading.source.left(cut), d->loading.base, width, height, deliver(false), {}});
     jobs.push_back({d->loading.source, d->loading.base, width, height, deliver(true), {}});

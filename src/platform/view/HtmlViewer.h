@@ -21,8 +21,8 @@ class THTMLViewer : public QAbstractScrollArea {
 public:
     // Larger pages are not built: the view says so instead.
     static constexpr qsizetype kMaxShownBytes = 4 * 1024 * 1024;
-    // A larger page shows its beginning (about this much markup, a few screens) while the whole
-    // page is built.
+    // A larger page loaded shows its beginning (about this much markup, a few screens) while the
+    // whole page is built.
     static constexpr qsizetype kFirstScreensBytes = 64 * 1024;
 
     explicit THTMLViewer(QWidget* parent = nullptr);
@@ -33,7 +33,8 @@ public:
     // Relative references resolve against `base` (a folder, ending in a separator).
     void LoadStrings(const QStringList& lines, const QString& base);
     // Builds the page shown again from a new text of it (UTF-8, CR LF line breaks): the same
-    // page, so no history change, shown where the reader was.
+    // page, so no history change, shown where the reader was; the old page stays in sight until
+    // the new one is built whole.
     void Rebuild(const QByteArray& source);
 
     // Visited pages, newest first (index 0), with their page titles; writing HistoryIndex shows

@@ -2,6 +2,7 @@
 
 #include "TestSupport.h"
 
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -102,6 +103,33 @@ TEST_F(HtmlViewerHistory, WebLinksGoToTheDesktopAndFragmentsScroll) {
     EXPECT_GT(view.GetScrollPos(), 0);
     EXPECT_LE(view.GetScrollPos(), y);
     EXPECT_TRUE(view.History().isEmpty());
+}
+
+// A rebuild of a large page (shown in two steps when loaded) keeps the reader where they were:
+// the beginning of the new page must not stand in for it meanwhile.
+TEST(HtmlViewerRebuild, ALargePageRebuiltKeepsItsPlaceAndItsHistory) {
+    THTMLViewer view;
+    view.resize(500, 300);
+    view.show();
+    QByteArray source;
+    for (int i = 0; source.size() < 3 * THTMLViewer::kFirstScreensBytes; ++i)
+        source += "<p>paragraph " + QByteArray::number(i) + "</p>\r\n";
+    view.Rebuild(source);
+    testsupport::waitForLoad(view);
+    const QStringList history = view.History();
+    view.SetScrollPos(view.verticalScrollBar()->maximum() * 3 / 4);
+    const int kept = view.GetScrollPos();
+    ASSERT_GT(kept, 3 * view.height());
+
+    std::vector<int> seen;
+    QObject::connect(view.verticalScrollBar(), &QScrollBar::valueChanged,
+                     [&](int value) { seen.push_back(value); });
+    view.Rebuild(source.replace("paragraph 10<", "paragraph ten<"));
+    testsupport::waitForLoad(view);
+    EXPECT_TRUE(view.DocumentText().contains(QStringLiteral("paragraph ten")));
+    EXPECT_EQ(view.GetScrollPos(), kept);
+    EXPECT_TRUE(seen.empty()) << "the view moved meanwhile, to " << seen.front();
+    EXPECT_EQ(view.History(), history);
 }
 
 } // namespace
