@@ -199,7 +199,12 @@ litehtml::uint_ptr HtmlContainer::create_font(const litehtml::tchar_t* faceName,
     f.setFamilies(families);
     f.setStyleHint(styleHint(families));
     // Font machinery below Qt does not survive every size a page may ask for.
-    f.setPixelSize(std::clamp(size, 1, 1000));
+    size = std::clamp(size, 1, 1000);
+    // Browsers set text whose only family is the generic "monospace" at 13 pixels where other
+    // text takes 16, and scale its relative sizes alike.
+    if (QByteArray(faceName).trimmed().toLower() == "monospace")
+        size = std::max(1, (size * 13 + 8) / 16);
+    f.setPixelSize(size);
     f.setWeight(QFont::Weight(qBound(1, weight, 1000)));
     f.setItalic(italic == litehtml::fontStyleItalic);
     f.setUnderline(decoration & litehtml::font_decoration_underline);

@@ -23,9 +23,9 @@ h4 { margin: 1.33em 0; }
 h5 { font-size: 0.83em; margin: 1.67em 0; }
 h6 { font-size: 0.67em; margin: 2.33em 0; }
 pre, xmp, plaintext, listing { white-space: pre; margin: 1em 0; }
-/* Browsers set fixed-width text at 13 pixels beside 16 of the proportional. */
-pre, xmp, plaintext, listing, tt, code, kbd, samp, textarea
-    { font-family: "Courier New", monospace; font-size: 0.8125em; }
+/* The generic family alone: the container sizes it as browsers do (13 pixels beside 16). */
+pre, xmp, plaintext, listing, tt, code, kbd, samp { font-family: monospace; }
+textarea { font-family: "Courier New", monospace; }
 b, strong { font-weight: bold; }
 i, cite, em, var, dfn { font-style: italic; }
 u, ins { text-decoration: underline; }
