@@ -6,7 +6,8 @@
 //
 // A word is a run of characters between HTML white space. The browser's words, in document order,
 // are matched in order to the view's words of the same text; a page's score is the mean overlap
-// (intersection over union) of the matched boxes, unmatched words counting 0, times 100.
+// (intersection over union) of the matched boxes, unmatched words counting 0, times 100. The
+// local score is the same with each view word first moved by the offset of the word before it.
 #include "platform/core/TextFile.h"
 #include "platform/view/HtmlPage.h"
 
@@ -149,22 +150,36 @@ double overlap(const QRect& a, const QRect& b) {
     return uni > 0 ? inter / uni : 0;
 }
 
-// Each browser word is looked for among the next few view words not yet matched.
-double score(const std::vector<Word>& browser, const std::vector<Word>& view, int* matched) {
-    double sum = 0;
+struct Score {
+    double page = 0;  // the boxes as laid out
+    double local = 0; // each view box moved by its predecessor's offset from the browser's
+    int matched = 0;
+};
+
+// Each browser word is looked for among the next few view words not yet matched. The local score
+// leaves out a shift that earlier words already carry (one line too many near the top moves every
+// word below it): it tells how each word lies beside the one before.
+Score score(const std::vector<Word>& browser, const std::vector<Word>& view) {
+    Score out;
     size_t next = 0;
-    *matched = 0;
+    QPoint shift;
     for (const Word& b : browser) {
         for (size_t j = next; j < view.size() && j < next + 40; ++j) {
             if (view[j].text == b.text) {
-                sum += overlap(b.box, view[j].box);
-                ++*matched;
+                out.page += overlap(b.box, view[j].box);
+                out.local += overlap(b.box, view[j].box.translated(shift));
+                shift = b.box.topLeft() - view[j].box.topLeft();
+                ++out.matched;
                 next = j + 1;
                 break;
             }
         }
     }
-    return browser.empty() ? 0 : 100 * sum / double(browser.size());
+    if (!browser.empty()) {
+        out.page *= 100 / double(browser.size());
+        out.local *= 100 / double(browser.size());
+    }
+    return out;
 }
 
 QImage viewPicture(HtmlPage& page) {
@@ -198,9 +213,9 @@ int main(int argc, char** argv) {
     const QDir outDir(QString::fromLocal8Bit(argv[1]));
     if (!QDir().mkpath(outDir.path()))
         return 1;
-    double total = 0;
+    double total = 0, totalLocal = 0;
     int pages = 0;
-    std::printf("%-28s %6s %8s %8s\n", "page", "score", "words", "matched");
+    std::printf("%-28s %6s %6s %8s %8s\n", "page", "score", "local", "words", "matched");
     for (int i = 2; i < argc; ++i) {
         const QString path = QFileInfo(QString::fromLocal8Bit(argv[i])).absoluteFilePath();
         const QString name = QFileInfo(path).completeBaseName();
@@ -210,26 +225,19 @@ int main(int argc, char** argv) {
             continue;
         }
         const std::vector<Word> browser = browserWords(path);
-        int matched = 0;
-        const double s = score(browser, viewWords(*page), &matched);
-        if (qEnvironmentVariableIsSet("KV_FIDELITY_DEBUG")) {
-            const auto vw = viewWords(*page);
-            for (size_t k = 0; k < 4 && k < browser.size() && k < vw.size(); ++k)
-                std::printf("  %s b(%d,%d %dx%d) v(%d,%d %dx%d)\n", qPrintable(browser[k].text),
-                            browser[k].box.x(), browser[k].box.y(), browser[k].box.width(),
-                            browser[k].box.height(), vw[k].box.x(), vw[k].box.y(),
-                            vw[k].box.width(), vw[k].box.height());
-        }
+        const Score s = score(browser, viewWords(*page));
         const QString shot = outDir.filePath(name + QStringLiteral("-browser.png"));
         runChromium({QStringLiteral("--screenshot=") + shot, QUrl::fromLocalFile(path).toString()},
                     nullptr);
         writeSideBySide(viewPicture(*page), shot, outDir.filePath(name + QStringLiteral(".png")));
         QFile::remove(shot);
-        std::printf("%-28s %6.1f %8zu %8d\n", qPrintable(name), s, browser.size(), matched);
-        total += s;
+        std::printf("%-28s %6.1f %6.1f %8zu %8d\n", qPrintable(name), s.page, s.local,
+                    browser.size(), s.matched);
+        total += s.page;
+        totalLocal += s.local;
         ++pages;
     }
     if (pages)
-        std::printf("%-28s %6.1f\n", "mean", total / pages);
+        std::printf("%-28s %6.1f %6.1f\n", "mean", total / pages, totalLocal / pages);
     return 0;
 }
