@@ -3,6 +3,7 @@
 #include "platform/core/Ui.h"
 #include "platform/core/WidgetNames.h"
 #include "platform/editor/DocumentHost.h"
+#include "platform/editor/PlusMemo.h"
 #include "settings/Locations.h"
 
 #include <QCheckBox>
@@ -70,6 +71,12 @@ void TFindInFolderDialog::Prepare(const QString& folder, int filterIndex) {
     ComboFilter->setCurrentIndex(
         filterIndex >= 0 && filterIndex < ComboFilter->count() ? filterIndex : 0);
     LabelProblem->hide();
+    // A selection within a line is most likely what is looked for; else the last text stays.
+    if (const TPlusMemo* memo = host_.ActiveMemo()) {
+        const QString selected = memo->SelText();
+        if (!selected.isEmpty() && !selected.contains(u'\n') && !selected.contains(u'\r'))
+            EditFindText->setText(selected);
+    }
     EditFindText->selectAll();
     EditFindText->setFocus();
 }

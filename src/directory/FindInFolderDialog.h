@@ -18,7 +18,8 @@ class TFindInFolderDialog final : public QDialog {
 public:
     explicit TFindInFolderDialog(DocumentHost& host, QWidget* parent = nullptr);
 
-    // Before showing: the folder and the filter (an entry of the directory page's filter list).
+    // Before showing: the folder and the filter (an entry of the directory page's filter list);
+    // the active editor's selection becomes the text when it lies within one line.
     void Prepare(const QString& folder, int filterIndex);
     // What to search, once accepted.
     directory::FolderSearchRequest Request() const;

@@ -127,6 +127,33 @@ TEST_F(FindInFolderWindow, TheShortcutReachesTheCommandFromTheEditor) {
     EXPECT_EQ(pane()->ListFindResults->topLevelItemCount(), 2);
 }
 
+TEST_F(FindInFolderWindow, ASelectionWithinALineIsTheTextToFind) {
+    form->IniMemo(index);
+    TPlusMemo* memo = form->ActiveMemo();
+    ASSERT_TRUE(memo);
+    const auto shownText = [this] {
+        QString shown;
+        ui.dialogs.push_back([&shown](QDialog& dialog) {
+            shown = static_cast<TFindInFolderDialog&>(dialog).EditFindText->text();
+            return int(QDialog::Rejected);
+        });
+        entryNamed("FindInFolder")->trigger();
+        return shown;
+    };
+    const int start = int(memo->Lines.Text().indexOf("needle one"));
+    memo->SetSelStart(start);
+    memo->SetSelLength(10);
+    EXPECT_EQ(shownText(), "needle one");
+    // Across a line break, or nothing selected: the last text stays.
+    memo->SetSelStart(0);
+    memo->SetSelLength(start + 6);
+    EXPECT_EQ(shownText(), "needle one");
+    memo->SetSelStart(start + 7);
+    EXPECT_EQ(shownText(), "needle one");
+    memo->SetSelLength(3);
+    EXPECT_EQ(shownText(), "one");
+}
+
 TEST_F(FindInFolderWindow, OpeningAResultPutsTheCaretOnItsLineAndReusesAnOpenDocument) {
     form->IniMemo(index);
     showActive();
