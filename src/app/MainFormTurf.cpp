@@ -197,7 +197,8 @@ void TMainForm::buildTurfMenus(const TMainFormMenuParts& parts) {
           {Cmd::FilePrint, "popControlPrint", "Print..."},
           {Cmd::FilePrintSelected, "popControlPrintSelected", "Print Selected..."},
           {Cmd::FindNext, "popControlFind", "Find Next..."},
-          {Cmd::Replace, "popControlReplace", "Find and Replace..."}})
+          {Cmd::Replace, "popControlReplace", "Find and Replace..."},
+          {Cmd::FindInFolder, "popControlFindInFolder", "Find in Folder..."}})
         item(menu, cmd, name, S::fromLatin1(caption));
     menu->addMenu(parts.selectCase);
     item(menu, Cmd::ResizeIndent, "popControlResizeIndent", S("Resize Indent..."));

@@ -233,6 +233,7 @@ Print... (disabled) -> FilePrint1
 Print Selected... (disabled) -> FilePrintSelected
 Find Next... (disabled) -> EditFind1
 Find and Replace... (disabled) -> EditReplace1
+Find in Folder... -> FindInFolder
 Select Case
   Tags to Upper Case (disabled) -> sEditTagstoUpperCase
   Tags to Lower Case (disabled) -> sEditTagstoLowerCase
