@@ -44,7 +44,10 @@ TFindInFolderDialog::TFindInFolderDialog(DocumentHost& host, QWidget* parent)
     fields->addRow(QStringLiteral("Fi&nd what:"), EditFindText);
     fields->addRow(QString(), CheckRegExp);
     fields->addRow(QString(), CheckMatchCase);
-    fields->addRow(QStringLiteral("In &folder:"), folderRow);
+    // A row holding a layout gets a label without a buddy, whose "&" would show as text.
+    auto* folderLabel = new QLabel(QStringLiteral("In &folder:"), this);
+    folderLabel->setBuddy(EditFolder);
+    fields->addRow(folderLabel, folderRow);
     fields->addRow(QStringLiteral("F&iles:"), ComboFilter);
 
     auto* buttons = new QDialogButtonBox(this);

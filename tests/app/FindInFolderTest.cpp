@@ -154,6 +154,17 @@ TEST_F(FindInFolderWindow, ASelectionWithinALineIsTheTextToFind) {
     EXPECT_EQ(shownText(), "one");
 }
 
+TEST_F(FindInFolderWindow, EachFieldHasItsAccessKey) {
+    TFindInFolderDialog dialog(*form);
+    QStringList labelled;
+    for (const QLabel* label : dialog.findChildren<QLabel*>())
+        if (label->buddy())
+            labelled << label->text() + " -> " + label->buddy()->metaObject()->className();
+    labelled.sort();
+    EXPECT_EQ(labelled, (QStringList{"F&iles: -> QComboBox", "Fi&nd what: -> QLineEdit",
+                                     "In &folder: -> QLineEdit"}));
+}
+
 TEST_F(FindInFolderWindow, OpeningAResultPutsTheCaretOnItsLineAndReusesAnOpenDocument) {
     form->IniMemo(index);
     showActive();
