@@ -3,6 +3,8 @@
 #include "platform/editor/Highlighters.h"
 #include "platform/editor/PlusMemo.h"
 
+#include <QScopedValueRollback>
+
 #include <algorithm>
 #include <cstring>
 #include <limits>
@@ -71,6 +73,14 @@ void HighlighterAdapter::catchUp() {
         forget();
 }
 
+// Lines keep their levels while they hold: the editing component redraws the margin and checks
+// its folds at every change.
+void HighlighterAdapter::setFoldLevel(long line, int level) {
+    const auto l = static_cast<unsigned long>(line);
+    if (send(Sci::SCI_GETFOLDLEVEL, l) != level)
+        send(Sci::SCI_SETFOLDLEVEL, l, level);
+}
+
 void HighlighterAdapter::eraseResumes(long from, long to) {
     auto first = std::lower_bound(resumes_.begin(), resumes_.end(), from,
                                   [](const Resume& r, long p) { return r.pos < p; });
@@ -112,6 +122,10 @@ void HighlighterAdapter::beforeDelete(long position, long length) {
 }
 
 void HighlighterAdapter::styleTo(long position) {
+    // A request made while styling (by a fold level just set) is answered by the styling going on.
+    if (styling_)
+        return;
+    const QScopedValueRollback<bool> styling(styling_, true);
     catchUp();
     // Line breaks added since (deleted ones are seen before they go).
     const long lines = send(Sci::SCI_GETLINECOUNT);
@@ -161,6 +175,13 @@ bool HighlighterAdapter::styleFrom(long from, long lastLine) {
         start = std::prev(after)->pos;
         state = std::prev(after)->state;
     }
+    // The lowest fold depth of the line so far (resuming inside a long line, the part before is
+    // taken at the depths of its ends).
+    int lineLowest =
+        std::min(THighlighter::FoldDepth(state),
+                 line > 0 ? THighlighter::FoldDepth(static_cast<int>(
+                                send(Sci::SCI_GETLINESTATE, static_cast<unsigned long>(line - 1))))
+                          : 0);
     // Places inside the edited text are no places to resume or to meet.
     eraseResumes(start + 1, holeEnd_);
     const bool mayMeet = !linesChanged_;
@@ -191,10 +212,12 @@ bool HighlighterAdapter::styleFrom(long from, long lastLine) {
                 const long stopAt =
                     ahead ? std::min(next->pos, pos + ResumeSpacing) : pos + ResumeSpacing;
                 int stopped = 0;
+                int lowest = 0;
                 state =
                     highlighter_.StylePart(text + (pos - start), static_cast<int>(lineEnd - pos),
                                            state, static_cast<int>(std::min(stopAt, lineEnd) - pos),
-                                           styles + (pos - start), stopped);
+                                           styles + (pos - start), stopped, lowest);
+                lineLowest = std::min(lineLowest, lowest);
                 const long reached = pos + stopped;
                 if (ahead && mayMeet && reached == next->pos && next->state == state &&
                     reached >= holeEnd_ && reached < styledTo_) {
@@ -216,12 +239,19 @@ bool HighlighterAdapter::styleFrom(long from, long lastLine) {
                 std::fill(styles + (lineEnd - start), styles + (next - start), char(0));
                 send(Sci::SCI_SETLINESTATE, static_cast<unsigned long>(l),
                      static_cast<long>(state));
+                levels_.emplace_back(l, THighlighter::FoldLevel(lineLowest, state));
+                lineLowest = THighlighter::FoldDepth(state);
             }
         }
         const long end = met ? pos : chunkEnd;
         send(Sci::SCI_STARTSTYLING, static_cast<unsigned long>(start));
         memo_.SendScintilla(Sci::SCI_SETSTYLINGEX, static_cast<unsigned long>(end - start),
                             static_cast<void*>(styles));
+        // Levels go in once their lines count as styled: a changed level makes the editing
+        // component look at the lines that follow, which asks for styling again.
+        for (const auto& [l, level] : levels_)
+            setFoldLevel(l, level);
+        levels_.clear();
         if (met)
             return true;
         line = chunkLast + 1;

@@ -2,14 +2,16 @@
 
 #include <QObject>
 
+#include <utility>
 #include <vector>
 
 class TPlusMemo;
 class THighlighter;
 
 // Colours one editor with a highlighter that may be shared by many editors: it styles the lines
-// that Scintilla asks for, keeps each line's end state in Scintilla's line state, and follows the
-// highlighter's style changes.
+// that Scintilla asks for, keeps each line's end state in Scintilla's line state and its fold
+// level (from the fold depths of the states at its start and end), and follows the highlighter's
+// style changes.
 //
 // Scintilla asks again from the place of every edit up to the end of the lines shown, which for a
 // line of megabytes is the whole rest of it. Long lines therefore keep places inside them where
@@ -42,6 +44,7 @@ private:
     void catchUp();
     bool styleFrom(long from, long lastLine);
     void eraseResumes(long from, long to);
+    void setFoldLevel(long line, int level);
 
     TPlusMemo& memo_;
     THighlighter& highlighter_;
@@ -54,4 +57,6 @@ private:
     bool linesChanged_ = false; // an edit in the hole added or removed line breaks
     long length_ = 0;           // of the text these positions follow
     long lines_ = 1;
+    bool styling_ = false;
+    std::vector<std::pair<long, int>> levels_; // fold levels of the lines styled, to be set
 };

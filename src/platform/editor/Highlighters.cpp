@@ -1,5 +1,7 @@
 #include "platform/editor/Highlighters.h"
 
+#include <Qsci/qsciscintillabase.h>
+
 void THighlightInfo::SetForeground(TColor color) {
     if (foreground_ == color)
         return;
@@ -19,6 +21,27 @@ THighlighter::THighlighter(QObject* parent) : QObject(parent) {}
 THighlighter::~THighlighter() {
     for (THighlightInfo* item : items_)
         delete item;
+}
+
+int THighlighter::FoldLevel(int lowest, int endState) {
+    const int header = FoldDepth(endState) > lowest ? QsciScintillaBase::SC_FOLDLEVELHEADERFLAG : 0;
+    return (QsciScintillaBase::SC_FOLDLEVELBASE + lowest) | header;
+}
+
+int THighlighter::foldOpened(int state) {
+    const int depth = FoldDepth(state);
+    if (depth >= MaxFoldDepth)
+        return state;
+    return static_cast<int>((static_cast<unsigned>(depth + 1) << FoldShift) |
+                            static_cast<unsigned>(state & OwnBits));
+}
+
+int THighlighter::foldClosed(int state) {
+    const int depth = FoldDepth(state);
+    if (depth == 0)
+        return state;
+    return static_cast<int>((static_cast<unsigned>(depth - 1) << FoldShift) |
+                            static_cast<unsigned>(state & OwnBits));
 }
 
 THighlightInfo* THighlighter::addItem(TColor foreground) {

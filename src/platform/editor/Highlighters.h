@@ -48,18 +48,36 @@ public:
         int stopped = 0;
         return StylePart(text, length, state, length, styles, stopped);
     }
+    int StylePart(const char* text, int length, int state, int stopAt, char* styles,
+                  int& stopped) const {
+        int lowest = 0;
+        return StylePart(text, length, state, stopAt, styles, stopped, lowest);
+    }
 
     // Styles the rest of a line, `text` of `length` bytes, from a place where styling may resume
     // (the line's start, or where an earlier call stopped) with the state there. Stops at the first
     // such place at or after `stopAt` (or the line's end): `stopped` is set to it, the styles of
     // the bytes before it are written, and the state there is returned. A long line is thus styled
     // in parts, each going on from where the last one stopped, exactly as if styled whole.
+    // `lowest` is set to the lowest fold depth the part reached.
     virtual int StylePart(const char* text, int length, int state, int stopAt, char* styles,
-                          int& stopped) const = 0;
+                          int& stopped, int& lowest) const = 0;
 
     // Where styling stopped, the styles before depend on no more than this many bytes after it:
     // an edit further on leaves them and the state there as they were.
     static constexpr int Lookahead = 8;
+
+    // A state also carries the fold depth there: how many elements, blocks and comments are open.
+    // It lives in the state's high bits, so styling that resumes or meets the styling of before
+    // carries and compares it with the rest.
+    static int FoldDepth(int state) {
+        return static_cast<int>(static_cast<unsigned>(state) >> FoldShift);
+    }
+    // The fold level of a line in the editing component's terms: the lowest depth it reaches (so a
+    // line that closes one element and opens the next, as "<li>" after "<li>" does, heads a fold
+    // of its own, and a closing tag stays shown below its folded element), and whether it ends
+    // deeper than that (a fold header).
+    static int FoldLevel(int lowest, int endState);
 
 signals:
     // A style item changed (styleNumber), or -1 when the way text is split into styles changed.
@@ -67,6 +85,13 @@ signals:
 
 protected:
     explicit THighlighter(QObject* parent);
+    static constexpr int FoldShift = 24;
+    static constexpr int OwnBits = (1 << FoldShift) - 1;
+    // Deeper nesting is not counted (eight bits of the state).
+    static constexpr int MaxFoldDepth = 250;
+    // The state with one more or one fewer open fold (never below none, nor beyond the maximum).
+    static int foldOpened(int state);
+    static int foldClosed(int state);
     THighlightInfo* addItem(TColor foreground);
     void rulesChanged() { emit StyleChanged(-1); }
 
@@ -90,8 +115,9 @@ public:
     bool XmlMode() const { return xmlMode_; }
     void SetXmlMode(bool on);
 
-    int StylePart(const char* text, int length, int state, int stopAt, char* styles,
-                  int& stopped) const override;
+    using THighlighter::StylePart;
+    int StylePart(const char* text, int length, int state, int stopAt, char* styles, int& stopped,
+                  int& lowest) const override;
 
 private:
     bool xmlMode_ = true;
@@ -108,6 +134,7 @@ public:
     THighlightInfo& PhpVariables;
     THighlightInfo& PhpComments;
 
-    int StylePart(const char* text, int length, int state, int stopAt, char* styles,
-                  int& stopped) const override;
+    using THighlighter::StylePart;
+    int StylePart(const char* text, int length, int state, int stopAt, char* styles, int& stopped,
+                  int& lowest) const override;
 };

@@ -12,7 +12,9 @@ namespace {
 enum : char { Plain = 0, BracketStyle, KeywordStyle, AttributeStyle, ValueStyle, CommentStyle };
 
 // The state carried from line to line: where the line starts (low four bits), whether the tag being
-// read opens the raw content of a script or style element, and whether it is a closing tag.
+// read opens the raw content of a script or style element, whether it is a closing tag, and what
+// folding needs: the kinds of the three innermost open elements, where script or style text stands
+// (code, comment, string) and how many of its braces are open.
 enum Mode {
     Text,
     Comment,
@@ -29,6 +31,28 @@ constexpr int RawScript = 0x10;
 constexpr int RawStyle = 0x20;
 constexpr int RawMask = RawScript | RawStyle;
 constexpr int Closing = 0x40;
+constexpr int Opened = 0x80; // the start tag being read opened a fold, which "/>" takes back
+constexpr int KindShift = 8;
+constexpr int KindBits = 0x1FF; // three kinds of three bits, the innermost lowest
+constexpr int ScriptShift = 17;
+constexpr int ScriptBits = 0x7;
+constexpr int BraceShift = 20;
+constexpr int MaxBraces = 0xF;
+
+// Elements whose end tag may be left out; the start tags that end them are known, so a page that
+// leaves them open folds as if it had closed them.
+enum Kind { Other, Paragraph, ListItem, Definition, Cell, Row, Section, Option };
+constexpr int KindMask = 0x7;
+
+// Where script or style text stands.
+enum Script {
+    ScriptCode,
+    ScriptComment,
+    ScriptLineComment,
+    SingleQuoted,
+    DoubleQuoted,
+    BackQuoted
+};
 
 constexpr auto HtmlElements = std::to_array<std::string_view>({
     "!doctype", "a",          "abbr",     "acronym",  "address",    "applet",   "area",
@@ -54,6 +78,68 @@ constexpr auto HtmlElements = std::to_array<std::string_view>({
 });
 static_assert(std::ranges::is_sorted(HtmlElements), "looked up by binary search");
 
+// Elements without content: they open nothing to fold.
+constexpr auto VoidElements = std::to_array<std::string_view>({
+    "area",  "base",    "basefont", "bgsound", "br",   "col",   "embed",  "frame",  "hr",    "img",
+    "input", "isindex", "keygen",   "link",    "meta", "param", "source", "spacer", "track", "wbr",
+});
+static_assert(std::ranges::is_sorted(VoidElements), "looked up by binary search");
+
+// Start tags that end an open paragraph.
+constexpr auto ParagraphEnders = std::to_array<std::string_view>({
+    "address", "article",   "aside", "blockquote", "center",   "dd",         "details", "dialog",
+    "dir",     "div",       "dl",    "dt",         "fieldset", "figcaption", "figure",  "footer",
+    "form",    "h1",        "h2",    "h3",         "h4",       "h5",         "h6",      "header",
+    "hgroup",  "hr",        "li",    "listing",    "main",     "menu",       "nav",     "ol",
+    "p",       "plaintext", "pre",   "section",    "summary",  "table",      "ul",      "xmp",
+});
+static_assert(std::ranges::is_sorted(ParagraphEnders), "looked up by binary search");
+
+// The kind of an element by its name, or -1 for one that has no content (void elements, the
+// document type).
+int elementKind(std::string_view name) {
+    if (name.empty() || name[0] == '!' || styler::containsNoCase(VoidElements, name))
+        return -1;
+    if (styler::equalsNoCase(name, "p"))
+        return Paragraph;
+    if (styler::equalsNoCase(name, "li"))
+        return ListItem;
+    if (styler::equalsNoCase(name, "dt") || styler::equalsNoCase(name, "dd"))
+        return Definition;
+    if (styler::equalsNoCase(name, "td") || styler::equalsNoCase(name, "th"))
+        return Cell;
+    if (styler::equalsNoCase(name, "tr"))
+        return Row;
+    if (styler::equalsNoCase(name, "thead") || styler::equalsNoCase(name, "tbody") ||
+        styler::equalsNoCase(name, "tfoot"))
+        return Section;
+    if (styler::equalsNoCase(name, "option"))
+        return Option;
+    return Other;
+}
+
+// True when a start tag `name` of kind `kind` ends an open element of kind `open`.
+bool endsOpenElement(int open, std::string_view name, int kind) {
+    switch (open) {
+    case Paragraph:
+        return styler::containsNoCase(ParagraphEnders, name);
+    case ListItem:
+        return kind == ListItem;
+    case Definition:
+        return kind == Definition;
+    case Cell:
+        return kind == Cell || kind == Row || kind == Section;
+    case Row:
+        return kind == Row || kind == Section;
+    case Section:
+        return kind == Section;
+    case Option:
+        return kind == Option || styler::equalsNoCase(name, "optgroup");
+    default:
+        return false;
+    }
+}
+
 bool startsWith(const char* text, int length, int at, std::string_view what) {
     return at + static_cast<int>(what.size()) <= length &&
            std::memcmp(text + at, what.data(), what.size()) == 0;
@@ -75,10 +161,107 @@ void fill(char* styles, int from, int to, char style) {
 } // namespace
 
 int THtmlHighlighter::StylePart(const char* text, int length, int state, int stopAt, char* styles,
-                                int& stopped) const {
+                                int& stopped, int& lowest) const {
     int mode = state & ModeMask;
-    int flags = state & ~ModeMask;
+    int flags = state & (RawMask | Closing | Opened);
+    int kinds = (state >> KindShift) & KindBits;
+    int script = (state >> ScriptShift) & ScriptBits;
+    int braces = (state >> BraceShift) & MaxBraces;
+    int folds = state; // the fold depth in its high bits
+    lowest = FoldDepth(state);
     int i = 0;
+    auto open = [&](int kind) {
+        folds = foldOpened(folds);
+        kinds = ((kinds << 3) | kind) & KindBits;
+    };
+    auto close = [&] {
+        folds = foldClosed(folds);
+        lowest = std::min(lowest, FoldDepth(folds));
+        kinds >>= 3; // the kind below the three known ones is not known: taken as any other
+    };
+    // Comments, server blocks and braces hold no tags: they close before any element does, so
+    // they leave the kinds of the open elements alone.
+    auto openBlock = [&] { folds = foldOpened(folds); };
+    auto closeBlock = [&] {
+        folds = foldClosed(folds);
+        lowest = std::min(lowest, FoldDepth(folds));
+    };
+    // An end tag closes what it ends: its own kind where that is known open (with what is open
+    // inside it), else whatever elements with optional end tags are open inside, then one more.
+    auto endElement = [&](int kind) {
+        if (kind < 0)
+            return;
+        if (kind != Other) {
+            for (int known = 0; known < 3; ++known) {
+                if (((kinds >> (3 * known)) & KindMask) == kind) {
+                    for (int n = 0; n <= known; ++n)
+                        close();
+                    break;
+                }
+            }
+            return; // a stray end tag of an optional kind closes nothing
+        }
+        while ((kinds & KindMask) != Other)
+            close();
+        close();
+    };
+    auto startElement = [&](std::string_view name, int kind) {
+        if (kind < 0)
+            return;
+        while ((kinds & KindMask) != Other && endsOpenElement(kinds & KindMask, name, kind))
+            close();
+        open(kind);
+        flags |= Opened;
+    };
+    // Braces and comments of script or style text up to `end`, strings and comments skipped.
+    auto scanScript = [&](int end) {
+        const bool js = (flags & RawScript) != 0;
+        for (int k = i; k < end; ++k) {
+            const char ch = text[k];
+            const bool pair = k + 1 < end;
+            switch (script) {
+            case ScriptCode:
+                if (ch == '{' && braces < MaxBraces) {
+                    ++braces;
+                    openBlock();
+                } else if (ch == '}' && braces > 0) {
+                    --braces;
+                    closeBlock();
+                } else if (ch == '/' && pair && text[k + 1] == '*') {
+                    script = ScriptComment;
+                    openBlock();
+                    ++k;
+                } else if (js && ch == '/' && pair && text[k + 1] == '/') {
+                    script = ScriptLineComment;
+                    ++k;
+                } else if (ch == '\'' || ch == '"' || (js && ch == '`')) {
+                    script = ch == '\'' ? SingleQuoted : ch == '"' ? DoubleQuoted : BackQuoted;
+                }
+                break;
+            case ScriptComment:
+                if (ch == '*' && pair && text[k + 1] == '/') {
+                    script = ScriptCode;
+                    closeBlock();
+                    ++k;
+                }
+                break;
+            case SingleQuoted:
+            case DoubleQuoted:
+            case BackQuoted: {
+                const char quote = script == SingleQuoted   ? '\''
+                                   : script == DoubleQuoted ? '"'
+                                                            : '`';
+                if (ch == '\\')
+                    ++k;
+                else if (ch == quote)
+                    script = ScriptCode;
+                break;
+            }
+            default:
+                break;
+            }
+        }
+    };
     // A quoted text or comment runs to its closing mark, or past the end of the line.
     auto runTo = [&](std::string_view mark, char style, int nextMode) {
         const int at = styler::find(text, length, i, mark);
@@ -104,10 +287,12 @@ int THtmlHighlighter::StylePart(const char* text, int length, int state, int sto
                 fill(styles, i, i + 4, CommentStyle);
                 i += 4;
                 mode = Comment;
+                openBlock();
             } else if (startsWith(text, length, i, "<?")) {
                 fill(styles, i, i + 2, BracketStyle);
                 i += 2;
                 mode = Instruction;
+                openBlock();
             } else if (startsWith(text, length, i, "</")) {
                 fill(styles, i, i + 2, BracketStyle);
                 i += 2;
@@ -124,6 +309,8 @@ int THtmlHighlighter::StylePart(const char* text, int length, int state, int sto
         }
         case Comment:
             runTo("-->", CommentStyle, Text);
+            if (mode == Text)
+                closeBlock();
             break;
         case Instruction: {
             const int at = styler::find(text, length, i, "?>");
@@ -134,6 +321,7 @@ int THtmlHighlighter::StylePart(const char* text, int length, int state, int sto
                 fill(styles, i, i + 2, BracketStyle);
                 i += 2;
                 mode = Text;
+                closeBlock();
             }
             break;
         }
@@ -154,6 +342,9 @@ int THtmlHighlighter::StylePart(const char* text, int length, int state, int sto
                     flags |= RawScript;
                 else if (styler::equalsNoCase(name, "style"))
                     flags |= RawStyle;
+                startElement(name, elementKind(name));
+            } else {
+                endElement(elementKind(name));
             }
             i = end;
             mode = InTag;
@@ -168,6 +359,8 @@ int THtmlHighlighter::StylePart(const char* text, int length, int state, int sto
                 fill(styles, i, i + 2, BracketStyle);
                 i += 2;
                 mode = Text;
+                if (flags & Opened)
+                    close();
                 flags = 0;
             } else if (c == '=') {
                 styles[i++] = Plain;
@@ -213,8 +406,15 @@ int THtmlHighlighter::StylePart(const char* text, int length, int state, int sto
                 styler::findNoCase(text, length, i, (flags & RawScript) ? "</script" : "</style");
             const int end = at < 0 ? length : at;
             fill(styles, i, end, Plain);
+            scanScript(end);
             i = end;
             if (at >= 0) {
+                // What the text left open ends with it.
+                if (script == ScriptComment)
+                    closeBlock();
+                for (; braces > 0; --braces)
+                    closeBlock();
+                script = ScriptCode;
                 mode = Text;
                 flags = 0;
             }
@@ -227,5 +427,9 @@ int THtmlHighlighter::StylePart(const char* text, int length, int state, int sto
         }
     }
     stopped = i;
-    return mode | flags;
+    // Strings and line comments of script and style text end with the line.
+    if (i >= length && script != ScriptComment && script != BackQuoted)
+        script = ScriptCode;
+    return mode | flags | (kinds << KindShift) | (script << ScriptShift) | (braces << BraceShift) |
+           (folds & ~OwnBits);
 }

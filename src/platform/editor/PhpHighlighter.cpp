@@ -141,8 +141,14 @@ int openingLength(const char* text, int length, int at) {
 } // namespace
 
 int TPhpHighlighter::StylePart(const char* text, int length, int state, int stopAt, char* styles,
-                               int& stopped) const {
-    int mode = state;
+                               int& stopped, int& lowest) const {
+    int mode = state & OwnBits;
+    int folds = state; // the fold depth in its high bits: blocks, braces and comments open
+    lowest = FoldDepth(state);
+    auto close = [&] {
+        folds = foldClosed(folds);
+        lowest = std::min(lowest, FoldDepth(folds));
+    };
     int i = 0;
     // Every turn of the loop starts where styling may resume: `mode` is all it carries.
     while (i < length && i < stopAt) {
@@ -156,8 +162,10 @@ int TPhpHighlighter::StylePart(const char* text, int length, int state, int stop
             const int end = at < 0 ? length : at + open;
             fill(styles, i, end, Plain);
             i = end;
-            if (at >= 0)
+            if (at >= 0) {
                 mode = Code;
+                folds = foldOpened(folds);
+            }
             break;
         }
         case Code:
@@ -165,6 +173,7 @@ int TPhpHighlighter::StylePart(const char* text, int length, int state, int stop
                 fill(styles, i, i + 2, Plain);
                 i += 2;
                 mode = Outside;
+                close();
             } else if (c == '#' || (c == '/' && i + 1 < length && text[i + 1] == '/')) {
                 // A line comment ends at the line's end or where the block closes.
                 const int close = styler::find(text, length, i, "?>");
@@ -175,6 +184,7 @@ int TPhpHighlighter::StylePart(const char* text, int length, int state, int stop
                 fill(styles, i, i + 2, CommentStyle);
                 i += 2;
                 mode = BlockComment;
+                folds = foldOpened(folds);
             } else if (c == '\'' || c == '"' || c == '`') {
                 styles[i++] = StringStyle;
                 mode = c == '\'' ? SingleQuoted : c == '"' ? DoubleQuoted : BackQuoted;
@@ -208,6 +218,11 @@ int TPhpHighlighter::StylePart(const char* text, int length, int state, int stop
                 fill(styles, i, end, Plain);
                 i = end;
             } else {
+                // Braces fold, those of a block left open across a stretch of HTML too.
+                if (c == '{')
+                    folds = foldOpened(folds);
+                else if (c == '}')
+                    close();
                 styles[i++] = Plain;
             }
             break;
@@ -228,8 +243,10 @@ int TPhpHighlighter::StylePart(const char* text, int length, int state, int stop
             const int end = at < 0 ? length : at + 2;
             fill(styles, i, end, CommentStyle);
             i = end;
-            if (at >= 0)
+            if (at >= 0) {
                 mode = Code;
+                close();
+            }
             break;
         }
         default:
@@ -238,5 +255,5 @@ int TPhpHighlighter::StylePart(const char* text, int length, int state, int stop
         }
     }
     stopped = i;
-    return mode;
+    return (folds & ~OwnBits) | mode;
 }

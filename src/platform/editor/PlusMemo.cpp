@@ -8,6 +8,7 @@
 #include "platform/editor/WrappedCaretMoves.h"
 
 #include <QAction>
+#include <QColor>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDropEvent>
@@ -70,6 +71,14 @@ private:
 // An undo step cannot be measured beforehand; in a large document it may be a whole-text change.
 constexpr long LargeDocument = 1024 * 1024;
 
+namespace {
+
+// The fold margin is the third, after the line numbers and the gutter's border.
+constexpr unsigned long FoldMarginNumber = 2;
+constexpr long FoldMarginWidth = 14;
+
+} // namespace
+
 TPlusMemo::TPlusMemo(QWidget* parent) : QsciScintilla(parent), Lines(*this) {
     PlusMemoAccessible::install(this);
     wrapBar_ = new WrapScrollBar(*this, [this](int width) { setViewportMargins(0, 0, width, 0); });
@@ -94,6 +103,30 @@ TPlusMemo::TPlusMemo(QWidget* parent) : QsciScintilla(parent), Lines(*this) {
     for (unsigned long margin = 0; margin < 5; ++margin)
         sci(SCI_SETMARGINWIDTHN, margin, 0);
     sci(SCI_SETMARGINTYPEN, 0, SC_MARGIN_NUMBER);
+    // The fold margin: boxes on the lines that head a fold, lines along what they fold. The
+    // editing component shows what an edit or a click needs shown, and unfolds a fold whose head
+    // an edit takes away, so no line is ever left hidden out of reach.
+    sci(SCI_SETMARGINTYPEN, FoldMarginNumber, SC_MARGIN_SYMBOL);
+    sci(SCI_SETMARGINMASKN, FoldMarginNumber, static_cast<long>(SC_MASK_FOLDERS));
+    sci(SCI_SETMARGINSENSITIVEN, FoldMarginNumber, 1);
+    const std::pair<int, int> foldMarkers[] = {
+        {SC_MARKNUM_FOLDEROPEN, SC_MARK_BOXMINUS},
+        {SC_MARKNUM_FOLDER, SC_MARK_BOXPLUS},
+        {SC_MARKNUM_FOLDERSUB, SC_MARK_VLINE},
+        {SC_MARKNUM_FOLDERTAIL, SC_MARK_LCORNER},
+        {SC_MARKNUM_FOLDEREND, SC_MARK_BOXPLUSCONNECTED},
+        {SC_MARKNUM_FOLDEROPENMID, SC_MARK_BOXMINUSCONNECTED},
+        {SC_MARKNUM_FOLDERMIDTAIL, SC_MARK_TCORNER},
+    };
+    for (const auto& [marker, symbol] : foldMarkers) {
+        const auto number = static_cast<unsigned long>(marker);
+        sci(SCI_MARKERDEFINE, number, symbol);
+        SendScintilla(SCI_MARKERSETFORE, number, QColor(Qt::white));
+        SendScintilla(SCI_MARKERSETBACK, number, QColor(0x80, 0x80, 0x80));
+    }
+    sci(SCI_SETAUTOMATICFOLD,
+        SC_AUTOMATICFOLD_SHOW | SC_AUTOMATICFOLD_CLICK | SC_AUTOMATICFOLD_CHANGE);
+    sci(SCI_SETFOLDFLAGS, SC_FOLDFLAG_LINEAFTER_CONTRACTED);
     sci(SCI_SETTABWIDTH, static_cast<unsigned long>(tabStops_));
     sci(SCI_SETWRAPMODE, SC_WRAP_NONE);
 
@@ -327,6 +360,7 @@ bool TPlusMemo::FindTxt(const QString& text, bool forward, bool matchCase, bool 
         return false;
     const long start = sci(SCI_GETTARGETSTART);
     const long end = sci(SCI_GETTARGETEND);
+    reveal(start, end);
     sci(SCI_SETSEL, static_cast<unsigned long>(start), end);
     sci(SCI_SCROLLRANGE, static_cast<unsigned long>(start), end);
     checkSelMove();
@@ -334,7 +368,104 @@ bool TPlusMemo::FindTxt(const QString& text, bool forward, bool matchCase, bool 
 }
 
 void TPlusMemo::ScrollInView() {
+    const long caret = sci(SCI_GETCURRENTPOS);
+    reveal(caret, caret);
     sci(SCI_SCROLLCARET);
+}
+
+// ---- folding ----
+
+void TPlusMemo::reveal(long from, long to) {
+    if (sci(SCI_GETALLLINESVISIBLE))
+        return;
+    const long first = sci(SCI_LINEFROMPOSITION, static_cast<unsigned long>(from));
+    const long last = sci(SCI_LINEFROMPOSITION, static_cast<unsigned long>(to));
+    sci(SCI_ENSUREVISIBLE, static_cast<unsigned long>(first));
+    if (last != first)
+        sci(SCI_ENSUREVISIBLE, static_cast<unsigned long>(last));
+}
+
+void TPlusMemo::SetFoldMargin(bool on) {
+    foldMargin_ = on;
+    sci(SCI_SETMARGINWIDTHN, FoldMarginNumber, on ? FoldMarginWidth : 0);
+    if (!on)
+        UnfoldAll();
+}
+
+// Levels come with the styles: a line styled has its level, and so have the lines before it.
+void TPlusMemo::styleThrough(long line) {
+    sci(SCI_COLOURISE, static_cast<unsigned long>(sci(SCI_GETENDSTYLED)),
+        sci(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line + 1)));
+}
+
+void TPlusMemo::ToggleFold() {
+    const long line = sci(SCI_LINEFROMPOSITION, static_cast<unsigned long>(sci(SCI_GETCURRENTPOS)));
+    styleThrough(line + 1);
+    long head = line;
+    if (!(sci(SCI_GETFOLDLEVEL, static_cast<unsigned long>(line)) & SC_FOLDLEVELHEADERFLAG) ||
+        sci(SCI_GETLASTCHILD, static_cast<unsigned long>(line), -1) == line)
+        head = sci(SCI_GETFOLDPARENT, static_cast<unsigned long>(line));
+    if (head < 0)
+        return;
+    sci(SCI_TOGGLEFOLD, static_cast<unsigned long>(head));
+    if (!sci(SCI_GETLINEVISIBLE, static_cast<unsigned long>(line))) {
+        sci(SCI_GOTOLINE, static_cast<unsigned long>(head));
+        checkSelMove();
+    }
+}
+
+void TPlusMemo::FoldAll() {
+    const long lines = sci(SCI_GETLINECOUNT);
+    styleThrough(lines);
+    // With every fold folded, the lines shown are those outside all folds: the outermost level.
+    long hiddenFrom = -1;
+    for (long line = 0; line <= lines; ++line) {
+        const long level = line < lines ? sci(SCI_GETFOLDLEVEL, static_cast<unsigned long>(line))
+                                        : long{SC_FOLDLEVELBASE};
+        if (level & SC_FOLDLEVELHEADERFLAG)
+            sci(SCI_SETFOLDEXPANDED, static_cast<unsigned long>(line), 0);
+        const bool inside = (level & SC_FOLDLEVELNUMBERMASK) > SC_FOLDLEVELBASE;
+        if (inside && hiddenFrom < 0) {
+            hiddenFrom = line;
+        } else if (!inside && hiddenFrom >= 0) {
+            sci(SCI_HIDELINES, static_cast<unsigned long>(hiddenFrom), line - 1);
+            hiddenFrom = -1;
+        }
+    }
+    const long caretLine =
+        sci(SCI_LINEFROMPOSITION, static_cast<unsigned long>(sci(SCI_GETCURRENTPOS)));
+    if (!sci(SCI_GETLINEVISIBLE, static_cast<unsigned long>(caretLine))) {
+        long head = caretLine;
+        while (head > 0 && !sci(SCI_GETLINEVISIBLE, static_cast<unsigned long>(head)))
+            --head;
+        sci(SCI_GOTOLINE, static_cast<unsigned long>(head));
+    }
+    sci(SCI_SCROLLCARET);
+    checkSelMove();
+    wrapBar_->refresh();
+}
+
+void TPlusMemo::UnfoldAll() {
+    const long lines = sci(SCI_GETLINECOUNT);
+    for (long line = sci(SCI_CONTRACTEDFOLDNEXT, 0); line >= 0;
+         line = sci(SCI_CONTRACTEDFOLDNEXT, static_cast<unsigned long>(line + 1)))
+        sci(SCI_SETFOLDEXPANDED, static_cast<unsigned long>(line), 1);
+    if (!sci(SCI_GETALLLINESVISIBLE))
+        sci(SCI_SHOWLINES, 0, lines - 1);
+    wrapBar_->refresh();
+}
+
+bool TPlusMemo::HasFolds() const {
+    return !sci(SCI_GETALLLINESVISIBLE) || sci(SCI_CONTRACTEDFOLDNEXT, 0) >= 0;
+}
+
+// Without a highlighter no line heads a fold: levels of an earlier one go, with what they hid.
+void TPlusMemo::clearFoldLevels() {
+    UnfoldAll();
+    const long lines = sci(SCI_GETLINECOUNT);
+    for (long line = 0; line < lines; ++line)
+        if (sci(SCI_GETFOLDLEVEL, static_cast<unsigned long>(line)) != SC_FOLDLEVELBASE)
+            sci(SCI_SETFOLDLEVEL, static_cast<unsigned long>(line), SC_FOLDLEVELBASE);
 }
 
 // ---- display ----
@@ -437,6 +568,8 @@ void TPlusMemo::SetHighlighter(THighlighter* highlighter) {
         disconnect(highlighter_, &QObject::destroyed, this, nullptr);
     delete adapter_;
     adapter_ = nullptr;
+    if (highlighter_ && !highlighter)
+        clearFoldLevels();
     highlighter_ = highlighter;
     applyFont(); // drops the old highlighter's colours
     if (highlighter_) {
@@ -446,6 +579,7 @@ void TPlusMemo::SetHighlighter(THighlighter* highlighter) {
             delete adapter_;
             adapter_ = nullptr;
             highlighter_ = nullptr;
+            clearFoldLevels();
             restyle();
         });
     }

@@ -118,6 +118,20 @@ public:
     void SetHideSelection(bool on) { hideSelection_ = on; }
     void SetApplyKeywords(bool on) { applyKeywords_ = on; }
 
+    // Folding: the highlighter gives each line its fold level as it styles it; a margin beside the
+    // line numbers shows where the text folds, and a click there folds or unfolds. Folding only
+    // hides lines: the text, the undo history and what is saved never change.
+    bool FoldMargin() const { return foldMargin_; }
+    void SetFoldMargin(bool on); // hiding the margin unfolds everything
+    // Folds or unfolds the fold that the caret's line heads, else the one it lies in (the caret
+    // then goes to that fold's first line).
+    void ToggleFold();
+    // Folds every fold, nested ones too, leaving the outermost lines shown; or shows every line.
+    void FoldAll();
+    void UnfoldAll();
+    // True when some lines are folded away.
+    bool HasFolds() const;
+
     THighlighter* Highlighter() const { return highlighter_; }
     void SetHighlighter(THighlighter* highlighter); // nullptr for none
 
@@ -203,6 +217,9 @@ private:
     void checkSelMove();
     void applyFont();
     void applyLineHeight();
+    void styleThrough(long line);
+    void reveal(long from, long to);
+    void clearFoldLevels();
 
     QString separators_ = QStringLiteral("\t\n\r $%&,./:;<=>");
     bool modified_ = false;
@@ -219,6 +236,7 @@ private:
     bool enableHotKeys_ = false;
     bool hideSelection_ = false;
     bool applyKeywords_ = false;
+    bool foldMargin_ = false;
     THighlighter* highlighter_ = nullptr;
     HighlighterAdapter* adapter_ = nullptr;
     std::unique_ptr<PlusMemoLineBreaks> lineBreaks_;

@@ -273,12 +273,13 @@ void WrapScrollBar::scrollEditor(int value) {
     int sub = 0;
     const int line = map_.lineAtDisplay(value, &sub);
     following_ = true;
-    // A line the editor has not wrapped yet is one screen line to it: its top is shown.
+    // A line the editor has not wrapped yet is one screen line to it: its top is shown. A line
+    // folded away takes no screen line: the next line shown is at the top.
     const long start = sci(Sci::SCI_VISIBLEFROMDOCLINE, static_cast<unsigned long>(line));
     const long wrapped =
         sci(Sci::SCI_VISIBLEFROMDOCLINE, static_cast<unsigned long>(line + 1)) - start;
     sci(Sci::SCI_SETFIRSTVISIBLELINE,
-        static_cast<unsigned long>(start + std::clamp<long>(sub, 0, wrapped - 1)));
+        static_cast<unsigned long>(start + std::clamp<long>(sub, 0, std::max(0L, wrapped - 1))));
     following_ = false;
 }
 

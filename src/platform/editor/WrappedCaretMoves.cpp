@@ -26,8 +26,23 @@ struct Caret {
     long at(int px, int py) const {
         return send(Sci::SCI_POSITIONFROMPOINT, static_cast<unsigned long>(px), py);
     }
+    // A place in lines folded away is taken to the next line shown (moving forward) or the end of
+    // the last one shown before them, as the editor's own keys do.
+    long shown(long to) const {
+        const long l = line(to);
+        if (send(Sci::SCI_GETLINEVISIBLE, static_cast<unsigned long>(l)))
+            return to;
+        const long display = send(Sci::SCI_VISIBLEFROMDOCLINE, static_cast<unsigned long>(l));
+        const long next = send(Sci::SCI_DOCLINEFROMVISIBLE, static_cast<unsigned long>(display));
+        if (to > pos() && next > l)
+            return send(Sci::SCI_POSITIONFROMLINE, static_cast<unsigned long>(next));
+        const long before = send(Sci::SCI_DOCLINEFROMVISIBLE,
+                                 static_cast<unsigned long>(std::max(0L, display - 1)));
+        return send(Sci::SCI_GETLINEENDPOSITION, static_cast<unsigned long>(std::min(before, l)));
+    }
     // The caret goes to `to`; the anchor stays when extending.
     void moveTo(long to, bool extend) const {
+        to = shown(to);
         if (extend)
             send(Sci::SCI_SETSEL, static_cast<unsigned long>(anchor()), to);
         else
