@@ -251,6 +251,26 @@ void BM_ScrollWrapped(benchmark::State& state) {
 }
 BENCHMARK(BM_ScrollWrapped)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(50);
 
+// Fold All on the 10 MiB page (the first time styles the whole page, as a jump to its end does),
+// the screen shown, then Unfold All and the screen shown again.
+void BM_FoldAllAndUnfoldAll(benchmark::State& state) {
+    THtmlHighlighter html;
+    auto memo = memoWithPage(state, html, 10, state.range(0) != 0);
+    for (auto _ : state) {
+        memo->FoldAll();
+        showFirstScreen(*memo);
+        memo->UnfoldAll();
+        showFirstScreen(*memo);
+    }
+}
+BENCHMARK(BM_FoldAllAndUnfoldAll)
+    ->ArgName("wrap")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
+
 // A jump to the end of the 50 MiB page (Ctrl+End), the screen shown there, and the first key
 // that moves the caret from there (the editing component wraps every line above the caret then).
 void BM_JumpToEndAndMove(benchmark::State& state) {

@@ -157,6 +157,9 @@ public slots:
     void EditSellectAll1Click();
     void EditClearAll1Click();
     void EditWordWrap1Click();
+    void ViewToggleFoldClick();
+    void ViewFoldAllClick();
+    void ViewUnfoldAllClick();
     void EditFind1Click();
     void EditReplace1Click();
     void sEditIncreaseIndent1Click();

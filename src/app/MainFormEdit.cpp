@@ -40,6 +40,15 @@ void TMainForm::EditClearAll1Click() {
 void TMainForm::EditWordWrap1Click() {
     documents::runEditCommand(*this, EditCommand::WordWrap);
 }
+void TMainForm::ViewToggleFoldClick() {
+    documents::runEditCommand(*this, EditCommand::ToggleFold);
+}
+void TMainForm::ViewFoldAllClick() {
+    documents::runEditCommand(*this, EditCommand::FoldAll);
+}
+void TMainForm::ViewUnfoldAllClick() {
+    documents::runEditCommand(*this, EditCommand::UnfoldAll);
+}
 void TMainForm::EditFind1Click() {
     FindDialog->Execute();
 }

@@ -204,6 +204,9 @@ void TMainForm::buildTurfMenus(const TMainFormMenuParts& parts) {
     item(menu, Cmd::ResizeIndent, "popControlResizeIndent", S("Resize Indent..."));
     item(menu, Cmd::ClearAll, "popControlClearAll", S("Clear All"));
     item(menu, Cmd::WordWrap, "popControlWordWrap", S("WordWrap"));
+    item(menu, Cmd::ToggleFold, "popControlToggleFold", S("Toggle Fold"));
+    item(menu, Cmd::FoldAll, "popControlFoldAll", S("Fold All"));
+    item(menu, Cmd::UnfoldAll, "popControlUnfoldAll", S("Unfold All"));
     menu->addSeparator();
     item(menu, Cmd::FileUpload, "popControlFTP", S("FTP"));
     item(menu, Cmd::FileExit, "popControlExit", S("Exit"));

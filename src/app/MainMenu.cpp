@@ -180,6 +180,10 @@ void TMainForm::buildMenus() {
     item(preview, Cmd::PreviewFirefox);
     item(preview, Cmd::PreviewOpera);
     view->addSeparator();
+    item(view, Cmd::ToggleFold);
+    item(view, Cmd::FoldAll);
+    item(view, Cmd::UnfoldAll);
+    view->addSeparator();
     item(view, Cmd::LibrariesWindow)->setCheckable(true);
     item(view, Cmd::DirectoryWindow)->setCheckable(true);
 

@@ -34,6 +34,15 @@ bool runEditCommand(DocumentHost& host, EditCommand command) {
     case EditCommand::WordWrap:
         memo->SetWordWrap(!memo->WordWrap());
         break;
+    case EditCommand::ToggleFold:
+        memo->ToggleFold();
+        break;
+    case EditCommand::FoldAll:
+        memo->FoldAll();
+        break;
+    case EditCommand::UnfoldAll:
+        memo->UnfoldAll();
+        break;
     }
     return true;
 }

@@ -37,6 +37,7 @@ EditorSettings readEditorSettings(const TIniFile& settingsFile) {
     s.italicFont = kItalFont.read(ini);
     s.fontName = kFontName.read(ini);
     s.flatStyle = kFlatStyle.read(ini);
+    s.foldMargin = kFoldMargin.read(ini);
     for (int i = 0; i < kColorCount; ++i) {
         s.html[i] = readColor(ini, kHtmlColors[i]);
         s.php[i] = readColor(ini, kPhpColors[i]);
@@ -100,6 +101,7 @@ void setUpEditor(TPlusMemo& memo, const EditorSettings& s) {
     memo.SetScrollBars(TScrollStyle::ssBoth);
     memo.SetScrollTime(0);
     memo.SetWordWrap(s.wordWrap);
+    memo.SetFoldMargin(s.foldMargin);
     memo.SetStaticFormat(false);
     memo.SetEnableHotKeys(false);
     memo.SetHideSelection(false);

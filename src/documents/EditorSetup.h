@@ -26,6 +26,7 @@ struct EditorSettings {
     bool italicFont = settings::kItalFont.fallback;
     QString fontName;
     bool flatStyle = settings::kFlatStyle.fallback;
+    bool foldMargin = settings::kFoldMargin.fallback;
     // In the order of settings::kHtmlColors. Absent or unreadable: nullopt.
     std::optional<TColor> html[settings::kColorCount];
     bool boldTag = settings::kBoldTag.fallback;

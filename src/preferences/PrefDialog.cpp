@@ -307,6 +307,7 @@ QWidget* TPrefDialog::editorPage() {
     cbWordWrap = checkBox("cbWordWrap", tr("Apply WordWrap"), body);
     CBStyle = checkBox("CBStyle", tr("Editor XP (flat) Style (must restart Kestrovan)"), body);
     CheckCompletion = checkBox("CheckCompletion", tr("Complete Names While Typing"), body);
+    CheckFoldMargin = checkBox("CheckFoldMargin", tr("Show Fold Margin"), body);
     auto* indent = new QGroupBox(tr("Indent"), body);
     auto* spaceLabel = new QLabel(tr("Space:"), indent);
     EditIndent = numberBox("EditIndent", indent);
@@ -319,14 +320,15 @@ QWidget* TPrefDialog::editorPage() {
     indentLayout->addWidget(cbEnableAutoIndent);
     indentLayout->addStretch(1);
     auto* layout = new QVBoxLayout(body);
-    for (QCheckBox* box :
-         {CheckEnableApplyTagsUpper, CheckBoxShowLineNumbers, cbWordWrap, CBStyle, CheckCompletion})
+    for (QCheckBox* box : {CheckEnableApplyTagsUpper, CheckBoxShowLineNumbers, cbWordWrap, CBStyle,
+                           CheckCompletion, CheckFoldMargin})
         layout->addWidget(box);
     layout->addWidget(indent);
     layout->addStretch(1);
 
     connect(EditIndent, &QLineEdit::textEdited, this, &TPrefDialog::CheckEnableApplyTagsUpperClick);
-    for (QCheckBox* box : {cbEnableAutoIndent, CheckBoxShowLineNumbers, cbWordWrap})
+    for (QCheckBox* box :
+         {cbEnableAutoIndent, CheckBoxShowLineNumbers, cbWordWrap, CheckFoldMargin})
         connect(box, &QCheckBox::toggled, this, &TPrefDialog::CheckEnableApplyTagsUpperClick);
 
     ButtonEditor = pushButton("ButtonEditor", tr("OK!"), body);
@@ -429,6 +431,7 @@ void TPrefDialog::loadSettings(const TIniFile& ini) {
     cbWordWrap->setChecked(kWordWrap.read(ini));
     CBStyle->setChecked(kFlatStyle.read(ini));
     CheckCompletion->setChecked(kCompletion.read(ini));
+    CheckFoldMargin->setChecked(kFoldMargin.read(ini));
     EditIndent->setText(QString::number(kIndentSpacing.read(ini)));
     cbEnableAutoIndent->setChecked(kAutoIndent.read(ini));
 
@@ -644,6 +647,7 @@ void TPrefDialog::ButtonEditorClick() {
     out.Put(settings::kUpperCase, CheckEnableApplyTagsUpper->isChecked());
     out.Put(settings::kFlatStyle, CBStyle->isChecked());
     out.Put(settings::kCompletion, CheckCompletion->isChecked());
+    out.Put(settings::kFoldMargin, CheckFoldMargin->isChecked());
     finish(out.ok());
 }
 
@@ -660,6 +664,7 @@ void TPrefDialog::ButtonApplyEditorClick() {
         gutter->setVisible(numbers);
     }
     memo->SetWordWrap(cbWordWrap->isChecked());
+    memo->SetFoldMargin(CheckFoldMargin->isChecked());
     memo->SetTabStops(*indent);
     // The editor follows the box both ways, so that "Apply!" can also switch auto-indent off.
     memo->SetOptions(cbEnableAutoIndent->isChecked() ? memo->Options() | pmoAutoIndent

@@ -117,6 +117,7 @@ public:
     QLineEdit* EditIndent = nullptr;
     QCheckBox* cbEnableAutoIndent = nullptr;
     QCheckBox* CheckCompletion = nullptr;
+    QCheckBox* CheckFoldMargin = nullptr;
     QPushButton* ButtonEditor = nullptr;
     QPushButton* ButtonApplyEditor = nullptr;
     // Screen Font

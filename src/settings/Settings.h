@@ -58,6 +58,8 @@ inline constexpr Setting<bool> kUpperCase{kOptions, "iUpperCase", true};
 inline constexpr Setting<bool> kFlatStyle{kOptions, "iFlatStyle", false};
 // Names offered in a list while typing markup, style sheets and PHP.
 inline constexpr Setting<bool> kCompletion{kOptions, "iCompletion", true};
+// The margin beside the line numbers from which elements and blocks fold.
+inline constexpr Setting<bool> kFoldMargin{kOptions, "iFoldMargin", true};
 
 // Screen Font page.
 inline constexpr Setting<QString> kFontName{kOptions, "iFontName", ""};

@@ -164,6 +164,9 @@ Insert (disabled)
     Mozilla [F10] (disabled) -> sViewNetscape
     Firefox [F9] (disabled) -> sViewFirefox
     Opera [F7] (disabled) -> sViewOpera
+  Toggle Fold [Ctrl+Alt+F] (disabled) -> ViewToggleFold
+  Fold All [Ctrl+Alt+Shift+F] (disabled) -> ViewFoldAll
+  Unfold All [Ctrl+Alt+Shift+U] (disabled) -> ViewUnfoldAll
   Libraries Window [Ctrl+L] -> ViewLibraryWindow1
   &Directory Window -> ViewDirectoryWindow1
 Tools
@@ -244,6 +247,9 @@ Select Case
 Resize Indent... (disabled) -> sEditIncreaseIndent1
 Clear All (disabled) -> EditClearAll1
 WordWrap (disabled) -> EditWordWrap1
+Toggle Fold (disabled) -> ViewToggleFold
+Fold All (disabled) -> ViewFoldAll
+Unfold All (disabled) -> ViewUnfoldAll
 FTP (disabled) -> FileFTP1
 Exit -> FIleExit1
 )"},

@@ -119,7 +119,8 @@ INSTANTIATE_TEST_SUITE_P(Pages, PageOkTest, ::testing::Values(
         d.cbWordWrap->click();
         d.ButtonEditor->click();
     }, {{"IndentSpacing", "4"}, {"iLineNumbers", "1"}, {"iWordWrap", "0"}, {"iAutoIndent", "1"},
-        {"iUpperCase", "0"}, {"iFlatStyle", "0"}, {"iCompletion", "1"}}},
+        {"iUpperCase", "0"}, {"iFlatStyle", "0"}, {"iCompletion", "1"},
+        {"iFoldMargin", "1"}}},
     PageCase{"ScreenFont", [](TPrefDialog& d) {
         d.CBFont->Choose(QStringLiteral("Courier New"));
         d.CBFontSize->Choose(QStringLiteral("14"));
@@ -421,10 +422,10 @@ TEST_F(PreferencesTest, TabReachesAPagesControlsThenItsButtons) {
              w = w->nextInFocusChain())
             if ((w->focusPolicy() & Qt::TabFocus) && editorPage->isAncestorOf(w))
                 order << w->objectName();
-        EXPECT_EQ(order,
-                  QStringList({"CheckEnableApplyTagsUpper", "CheckBoxShowLineNumbers", "cbWordWrap",
-                               "CBStyle", "CheckCompletion", "EditIndent", "cbEnableAutoIndent",
-                               "ButtonEditor", "ButtonApplyEditor", "ButtonCancel", "ButtonHelp"}));
+        EXPECT_EQ(order, QStringList({"CheckEnableApplyTagsUpper", "CheckBoxShowLineNumbers",
+                                      "cbWordWrap", "CBStyle", "CheckCompletion", "CheckFoldMargin",
+                                      "EditIndent", "cbEnableAutoIndent", "ButtonEditor",
+                                      "ButtonApplyEditor", "ButtonCancel", "ButtonHelp"}));
         d.reject();
     });
 }
