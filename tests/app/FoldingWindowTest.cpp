@@ -16,16 +16,16 @@ namespace {
 using Sci = QsciScintillaBase;
 
 // A page with LF breaks: a save must give them back as they were.
-const QByteArray kPage = "<html>\n"
-                         "<body>\n"
-                         "<ul>\n"
-                         "<li>one\n"
-                         " text\n"
-                         "<li>two\n"
-                         "</ul>\n"
-                         "<p>after</p>\n"
-                         "</body>\n"
-                         "</html>\n";
+const QByteArray kFoldedPage = "<html>\n"
+                               "<body>\n"
+                               "<ul>\n"
+                               "<li>one\n"
+                               " text\n"
+                               "<li>two\n"
+                               "</ul>\n"
+                               "<p>after</p>\n"
+                               "</body>\n"
+                               "</html>\n";
 
 class FoldingWindowTest : public MainFormTest {
 protected:
@@ -33,7 +33,7 @@ protected:
     TPlusMemo* openFocused(bool wordWrap) {
         TIniFile ini = settings();
         EXPECT_TRUE(settings::kWordWrap.write(ini, wordWrap));
-        path = makeFile(QStringLiteral("page.html"), kPage);
+        path = makeFile(QStringLiteral("page.html"), kFoldedPage);
         form->IniMemo(path);
         form->show();
         QApplication::setActiveWindow(form.get());
@@ -100,7 +100,7 @@ TEST_P(FoldingWithWrap, FoldsFromTheKeyboardWithoutTouchingTheDocument) {
     memo->Undo();
     EXPECT_FALSE(memo->CanUndo()) << "folding added no step to undo";
     QTest::keyClick(memo, Qt::Key_S, Qt::ControlModifier);
-    EXPECT_EQ(testsupport::readBytes(path), kPage);
+    EXPECT_EQ(testsupport::readBytes(path), kFoldedPage);
 
     entryNamed(QStringLiteral("ViewFoldAll"))->trigger();
     EXPECT_EQ(shownLines(memo), "10000000011");

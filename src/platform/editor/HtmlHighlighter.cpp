@@ -45,14 +45,7 @@ enum Kind { Other, Paragraph, ListItem, Definition, Cell, Row, Section, Option }
 constexpr int KindMask = 0x7;
 
 // Where script or style text stands.
-enum Script {
-    ScriptCode,
-    ScriptComment,
-    ScriptLineComment,
-    SingleQuoted,
-    DoubleQuoted,
-    BackQuoted
-};
+enum Script { ScriptPlain, ScriptNote, ScriptLineNote, ScriptSingle, ScriptDouble, ScriptBack };
 
 constexpr auto HtmlElements = std::to_array<std::string_view>({
     "!doctype", "a",          "abbr",     "acronym",  "address",    "applet",   "area",
@@ -220,7 +213,7 @@ int THtmlHighlighter::StylePart(const char* text, int length, int state, int sto
             const char ch = text[k];
             const bool pair = k + 1 < end;
             switch (script) {
-            case ScriptCode:
+            case ScriptPlain:
                 if (ch == '{' && braces < MaxBraces) {
                     ++braces;
                     openBlock();
@@ -228,33 +221,33 @@ int THtmlHighlighter::StylePart(const char* text, int length, int state, int sto
                     --braces;
                     closeBlock();
                 } else if (ch == '/' && pair && text[k + 1] == '*') {
-                    script = ScriptComment;
+                    script = ScriptNote;
                     openBlock();
                     ++k;
                 } else if (js && ch == '/' && pair && text[k + 1] == '/') {
-                    script = ScriptLineComment;
+                    script = ScriptLineNote;
                     ++k;
                 } else if (ch == '\'' || ch == '"' || (js && ch == '`')) {
-                    script = ch == '\'' ? SingleQuoted : ch == '"' ? DoubleQuoted : BackQuoted;
+                    script = ch == '\'' ? ScriptSingle : ch == '"' ? ScriptDouble : ScriptBack;
                 }
                 break;
-            case ScriptComment:
+            case ScriptNote:
                 if (ch == '*' && pair && text[k + 1] == '/') {
-                    script = ScriptCode;
+                    script = ScriptPlain;
                     closeBlock();
                     ++k;
                 }
                 break;
-            case SingleQuoted:
-            case DoubleQuoted:
-            case BackQuoted: {
-                const char quote = script == SingleQuoted   ? '\''
-                                   : script == DoubleQuoted ? '"'
+            case ScriptSingle:
+            case ScriptDouble:
+            case ScriptBack: {
+                const char quote = script == ScriptSingle   ? '\''
+                                   : script == ScriptDouble ? '"'
                                                             : '`';
                 if (ch == '\\')
                     ++k;
                 else if (ch == quote)
-                    script = ScriptCode;
+                    script = ScriptPlain;
                 break;
             }
             default:
@@ -410,11 +403,11 @@ int THtmlHighlighter::StylePart(const char* text, int length, int state, int sto
             i = end;
             if (at >= 0) {
                 // What the text left open ends with it.
-                if (script == ScriptComment)
+                if (script == ScriptNote)
                     closeBlock();
                 for (; braces > 0; --braces)
                     closeBlock();
-                script = ScriptCode;
+                script = ScriptPlain;
                 mode = Text;
                 flags = 0;
             }
@@ -428,8 +421,8 @@ int THtmlHighlighter::StylePart(const char* text, int length, int state, int sto
     }
     stopped = i;
     // Strings and line comments of script and style text end with the line.
-    if (i >= length && script != ScriptComment && script != BackQuoted)
-        script = ScriptCode;
+    if (i >= length && script != ScriptNote && script != ScriptBack)
+        script = ScriptPlain;
     return mode | flags | (kinds << KindShift) | (script << ScriptShift) | (braces << BraceShift) |
            (folds & ~OwnBits);
 }
