@@ -104,8 +104,8 @@ TPlusMemo::TPlusMemo(QWidget* parent) : QsciScintilla(parent), Lines(*this) {
         sci(SCI_SETMARGINWIDTHN, margin, 0);
     sci(SCI_SETMARGINTYPEN, 0, SC_MARGIN_NUMBER);
     // The fold margin: boxes on the lines that head a fold, lines along what they fold. The
-    // editing component shows what an edit or a click needs shown, and unfolds a fold whose head
-    // an edit takes away, so no line is ever left hidden out of reach.
+    // editing component folds on a click and unfolds a fold whose head an edit takes away, so no
+    // line is ever left hidden out of reach.
     sci(SCI_SETMARGINTYPEN, FoldMarginNumber, SC_MARGIN_SYMBOL);
     sci(SCI_SETMARGINMASKN, FoldMarginNumber, static_cast<long>(SC_MASK_FOLDERS));
     sci(SCI_SETMARGINSENSITIVEN, FoldMarginNumber, 1);
@@ -124,8 +124,7 @@ TPlusMemo::TPlusMemo(QWidget* parent) : QsciScintilla(parent), Lines(*this) {
         SendScintilla(SCI_MARKERSETFORE, number, QColor(Qt::white));
         SendScintilla(SCI_MARKERSETBACK, number, QColor(0x80, 0x80, 0x80));
     }
-    sci(SCI_SETAUTOMATICFOLD,
-        SC_AUTOMATICFOLD_SHOW | SC_AUTOMATICFOLD_CLICK | SC_AUTOMATICFOLD_CHANGE);
+    sci(SCI_SETAUTOMATICFOLD, SC_AUTOMATICFOLD_CLICK | SC_AUTOMATICFOLD_CHANGE);
     sci(SCI_SETFOLDFLAGS, SC_FOLDFLAG_LINEAFTER_CONTRACTED);
     sci(SCI_SETTABWIDTH, static_cast<unsigned long>(tabStops_));
     sci(SCI_SETWRAPMODE, SC_WRAP_NONE);
@@ -139,6 +138,17 @@ TPlusMemo::TPlusMemo(QWidget* parent) : QsciScintilla(parent), Lines(*this) {
                     onModified(position, type, text, length);
             });
     connect(this, &QsciScintillaBase::SCN_STYLENEEDED, this, &TPlusMemo::onStyleNeeded);
+    // An edit in lines folded away shows them. Only those: the component's own way makes sure of
+    // every edited line, which wraps every line below it that is not wrapped yet.
+    connect(this, &QsciScintillaBase::SCN_NEEDSHOWN, this, [this](int position, int length) {
+        if (sci(SCI_GETALLLINESVISIBLE))
+            return;
+        const long first = sci(SCI_LINEFROMPOSITION, static_cast<unsigned long>(position));
+        const long last = sci(SCI_LINEFROMPOSITION, static_cast<unsigned long>(position + length));
+        for (long line = first; line <= last; ++line)
+            if (!sci(SCI_GETLINEVISIBLE, static_cast<unsigned long>(line)))
+                sci(SCI_ENSUREVISIBLE, static_cast<unsigned long>(line));
+    });
     connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int) { checkSelMove(); });
 
     QWidget::setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));

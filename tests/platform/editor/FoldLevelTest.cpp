@@ -230,6 +230,12 @@ TEST_F(FoldingEditor, EditingAFoldedHeadShowsItsLines) {
     EXPECT_EQ(shownLines(), "1111111");
     memo.Undo();
     EXPECT_EQ(memo.Lines.Text(), text);
+    // An edit inside folded lines shows them.
+    memo.SetSelStart(memo.Lines.Text().indexOf(QStringLiteral("<div>")));
+    memo.ToggleFold();
+    ASSERT_FALSE(shown(3));
+    memo.Lines.Set(3, QStringLiteral("<p>2</p>"));
+    EXPECT_TRUE(shown(3));
     memo.SetFoldMargin(false);
     EXPECT_EQ(memo.SendScintilla(Sci::SCI_GETMARGINWIDTHN, 2UL), 0);
 }
