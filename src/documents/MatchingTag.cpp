@@ -3,6 +3,7 @@
 #include "documents/TagAtCaret.h"
 #include "documents/TagAttributes.h"
 #include "platform/editor/PlusMemo.h"
+#include "platform/editor/StylerWords.h"
 
 #include <QColor>
 #include <QMetaObject>
@@ -26,10 +27,6 @@ constexpr std::size_t npos = std::string_view::npos;
 constexpr qsizetype kTagReach = 64 * 1024;
 // The first stretch before an end tag read for its start tag; each next one is twice as long.
 constexpr qsizetype kFirstStretch = 16 * 1024;
-
-constexpr std::array<std::string_view, 14> kVoidElements{
-    "area",  "base", "br",   "col",   "embed",  "hr",    "img",
-    "input", "link", "meta", "param", "source", "track", "wbr"};
 
 constexpr char lowerByte(char c) {
     return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
@@ -62,10 +59,6 @@ bool sameName(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return lowerByte(x) == lowerByte(y);
            });
-}
-bool isVoidElement(std::string_view name) {
-    return std::any_of(kVoidElements.begin(), kVoidElements.end(),
-                       [name](std::string_view v) { return sameName(name, v); });
 }
 // Elements whose text is not markup: a "<" there begins no tag.
 bool isRawTextElement(std::string_view name) {
@@ -344,7 +337,7 @@ std::optional<CaretTag> tagAroundCaret(qsizetype length, qsizetype caret,
         (!end && tag.selfClosing))
         return std::nullopt;
     const std::string name = tag.name.toStdString();
-    if (isVoidElement(name))
+    if (styler::isVoidHtmlElement(name))
         return std::nullopt;
     const qsizetype stop = lt + 1 + tag.length + 1;
     return CaretTag{{from + open, from + stop}, name, end};

@@ -71,13 +71,6 @@ constexpr auto HtmlElements = std::to_array<std::string_view>({
 });
 static_assert(std::ranges::is_sorted(HtmlElements), "looked up by binary search");
 
-// Elements without content: they open nothing to fold.
-constexpr auto VoidElements = std::to_array<std::string_view>({
-    "area",  "base",    "basefont", "bgsound", "br",   "col",   "embed",  "frame",  "hr",    "img",
-    "input", "isindex", "keygen",   "link",    "meta", "param", "source", "spacer", "track", "wbr",
-});
-static_assert(std::ranges::is_sorted(VoidElements), "looked up by binary search");
-
 // Start tags that end an open paragraph.
 constexpr auto ParagraphEnders = std::to_array<std::string_view>({
     "address", "article",   "aside", "blockquote", "center",   "dd",         "details", "dialog",
@@ -91,7 +84,7 @@ static_assert(std::ranges::is_sorted(ParagraphEnders), "looked up by binary sear
 // The kind of an element by its name, or -1 for one that has no content (void elements, the
 // document type).
 int elementKind(std::string_view name) {
-    if (name.empty() || name[0] == '!' || styler::containsNoCase(VoidElements, name))
+    if (name.empty() || name[0] == '!' || styler::isVoidHtmlElement(name))
         return -1;
     if (styler::equalsNoCase(name, "p"))
         return Paragraph;

@@ -140,15 +140,8 @@ TPlusMemo::TPlusMemo(QWidget* parent) : QsciScintilla(parent), Lines(*this) {
     connect(this, &QsciScintillaBase::SCN_STYLENEEDED, this, &TPlusMemo::onStyleNeeded);
     // An edit in lines folded away shows them. Only those: the component's own way makes sure of
     // every edited line, which wraps every line below it that is not wrapped yet.
-    connect(this, &QsciScintillaBase::SCN_NEEDSHOWN, this, [this](int position, int length) {
-        if (sci(SCI_GETALLLINESVISIBLE))
-            return;
-        const long first = sci(SCI_LINEFROMPOSITION, static_cast<unsigned long>(position));
-        const long last = sci(SCI_LINEFROMPOSITION, static_cast<unsigned long>(position + length));
-        for (long line = first; line <= last; ++line)
-            if (!sci(SCI_GETLINEVISIBLE, static_cast<unsigned long>(line)))
-                sci(SCI_ENSUREVISIBLE, static_cast<unsigned long>(line));
-    });
+    connect(this, &QsciScintillaBase::SCN_NEEDSHOWN, this,
+            [this](int position, int length) { reveal(position, position + length); });
     connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int) { checkSelMove(); });
 
     QWidget::setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
@@ -385,14 +378,15 @@ void TPlusMemo::ScrollInView() {
 
 // ---- folding ----
 
+// Shows the lines of [from, to] that are folded away, unfolding what hides them.
 void TPlusMemo::reveal(long from, long to) {
     if (sci(SCI_GETALLLINESVISIBLE))
         return;
     const long first = sci(SCI_LINEFROMPOSITION, static_cast<unsigned long>(from));
     const long last = sci(SCI_LINEFROMPOSITION, static_cast<unsigned long>(to));
-    sci(SCI_ENSUREVISIBLE, static_cast<unsigned long>(first));
-    if (last != first)
-        sci(SCI_ENSUREVISIBLE, static_cast<unsigned long>(last));
+    for (long line = first; line <= last; ++line)
+        if (!sci(SCI_GETLINEVISIBLE, static_cast<unsigned long>(line)))
+            sci(SCI_ENSUREVISIBLE, static_cast<unsigned long>(line));
 }
 
 void TPlusMemo::SetFoldMargin(bool on) {

@@ -10,7 +10,17 @@ char lowerAscii(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
+constexpr auto VoidHtmlElements = std::to_array<std::string_view>({
+    "area",  "base",    "basefont", "bgsound", "br",   "col",   "embed",  "frame",  "hr",    "img",
+    "input", "isindex", "keygen",   "link",    "meta", "param", "source", "spacer", "track", "wbr",
+});
+static_assert(std::ranges::is_sorted(VoidHtmlElements), "looked up by binary search");
+
 } // namespace
+
+bool isVoidHtmlElement(std::string_view name) {
+    return containsNoCase(VoidHtmlElements, name);
+}
 
 bool containsNoCase(std::span<const std::string_view> sortedLowerWords, std::string_view word) {
     // Keywords are short; a longer word cannot match, and a bounded buffer keeps this

@@ -17,6 +17,10 @@ int find(const char* text, int length, int from, std::string_view needle);
 // Finds `needle` (lower case) in text[from, length), ASCII letters in any case; -1 when absent.
 int findNoCase(const char* text, int length, int from, std::string_view needle);
 
+// True for an HTML element without content (no end tag), its name in any case: it opens nothing
+// to fold and has no partner tag.
+bool isVoidHtmlElement(std::string_view name);
+
 inline bool isSpace(char c) {
     return c == ' ' || c == '\t' || c == '\f' || c == '\v';
 }
